@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Asset.h"
+
+namespace engine {
+
+/// An asset that is loaded on a later frame, in the order asked, as the background loading priority allows. Dropping
+/// the request abandons it. Main thread only.
+class AssetRequest {
+public:
+    static std::shared_ptr<AssetRequest> Start(std::function<Ref<Asset>()> load);
+
+    bool IsDone() const { return done_; }
+    /// Empty until it is done, and when the asset is missing or damaged.
+    const Ref<Asset>& Result() const { return result_; }
+
+private:
+    class Queue;
+
+    std::function<Ref<Asset>()> load_;
+    Ref<Asset> result_;
+    bool done_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+/// A full garbage collection: on the main thread it collects every Lua machine, and elsewhere it does nothing.
+void CollectGarbage();
+
+/// How a Lua machine takes part in `CollectGarbage`. Main thread only.
+Connection OnCollectGarbage(std::function<void()> collect);
+
+}  // namespace engine
