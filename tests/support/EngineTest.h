@@ -33,7 +33,7 @@ protected:
     /// A folder for anything else.
     std::filesystem::path Scratch() const { return folder_ / "scratch"; }
 
-    /// Puts a file among the built-in resources: `AddResource("GUI/Bag.template", json)`.
+    /// Puts a file among the built-in resources, before the first is loaded: `AddResource("GUI/Bag.template", json)`.
     void AddResource(std::string_view fileName, std::string_view bytes) const;
 
     static void RunFrames(int count = 1);

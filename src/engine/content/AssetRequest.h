@@ -13,6 +13,9 @@ class AssetRequest {
 public:
     static std::shared_ptr<AssetRequest> Start(std::function<Ref<Asset>()> load);
 
+    /// How many assets a frame loads in the background. A count rather than a time, so that a run repeats.
+    static int LoadsPerFrame();
+
     bool IsDone() const { return done_; }
     /// Empty until it is done, and when the asset is missing or damaged.
     const Ref<Asset>& Result() const { return result_; }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/content/AssetRequest.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Data.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 
@@ -19,7 +21,7 @@ class Level;
 /// Names are found without regard to case, as a whole asset path or as its last step. What an asset refers to is
 /// looked for in the same bundle, then through `SharedAssets`. A loaded asset is kept, so loading it again answers the
 /// same one. A damaged file or entry answers none, with one error line that names it.
-class Bundle final : public Asset, private AssetSource {
+class Bundle final : public Asset, public AssetSource {
 public:
     static Ref<Bundle> OpenFile(const std::filesystem::path& file);
     /// Opens bytes from anywhere, such as a finished download. `name` stands for them in error lines.
@@ -42,24 +44,36 @@ public:
     Ref<Level> LoadLevel(std::string_view name);
     /// The asset with exactly this path, or empty. Throws `ContentError` when it is damaged.
     Ref<Asset> LoadPath(std::string_view path);
+    /// `LoadPath`, and then the shared assets.
+    Ref<Asset> Resolve(std::string_view path) override;
 
     /// Closes the bundle and unloads every asset that was loaded from it. `Unload` alone leaves them to their holders.
     void UnloadWithAssets();
     /// Forgets the loaded assets that nobody else holds; answers whether there were any.
     bool ReleaseUnused();
 
-    class Archive;
-    explicit Bundle(std::unique_ptr<Archive> archive);
+    /// Throws when the bytes are no ZIP file.
+    explicit Bundle(std::string bytes);
     ~Bundle() override;
 
 private:
-    struct Entry;
+    class Archive;
+    struct Entry {
+        std::string fileName;
+        Ref<Asset> loaded;
+    };
 
-    static Ref<Bundle> Open(const std::string& name, const std::function<std::unique_ptr<Archive>()>& open);
-    Ref<Asset> Resolve(std::string_view path) override;
+    std::optional<std::size_t> IndexOf(std::string_view name) const;
+    Ref<Asset> LoadEntry(std::size_t index);
+    Ref<Asset> TryLoadEntry(std::size_t index);
     void OnUnload() override;
 
     std::unique_ptr<Archive> archive_;
+    std::vector<Entry> entries_;
+    // Indices of entries, by lower-case names.
+    TextMap<std::size_t> byPath_;
+    TextMap<std::size_t> byLastStep_;
+    TextMap<std::size_t> levels_;
 };
 
 }  // namespace engine

@@ -11,8 +11,8 @@ namespace engine {
 /// Main thread only.
 class SharedAssets {
 public:
-    /// Asks the open bundles whose own path is the asset's or whose folder holds it, then the built-in resources, then
-    /// the provider. Throws `ContentError` when the asset is damaged.
+    /// Asks the open bundles, then the built-in resources, then the provider. Throws `ContentError` when the asset is
+    /// damaged.
     static Ref<Asset> Find(std::string_view path);
 
     /// The last resort: it may open the bundle that holds the asset.

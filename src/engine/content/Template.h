@@ -18,12 +18,12 @@ public:
     /// The root of an asset that is a template; empty for any other.
     static Ref<SceneObject> RootOf(const Ref<Asset>& asset);
 
-    Ref<Object> Subject() override { return root_; }
+    Ref<Object> Subject() override { return root_.Get(); }
 
 private:
     void OnUnload() override;
 
-    Ref<SceneObject> root_;
+    Ref<SceneObject> root_;  ///< taken before the objects belonged to the template, so that it does not share itself
 };
 
 }  // namespace engine

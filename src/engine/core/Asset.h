@@ -38,6 +38,10 @@ private:
     std::string name_;
 };
 
+/// How a cache lets go of what is unused: empties the handle when no other shares its asset, and answers whether it
+/// did.
+bool DropIfLastHandle(Ref<Asset>& asset);
+
 /// Takes ownership of a new asset.
 std::shared_ptr<Asset> ShareAsset(std::unique_ptr<Asset> asset);
 

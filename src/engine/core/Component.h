@@ -121,6 +121,10 @@ private:
     /// Brings the component in line with its own and its object's switches, calling back as needed.
     void Refresh();
     void StopRunning();
+    /// The two halves of destruction: the last callbacks, and the hand-over to the world.
+    void Finish();
+    void Release();
+    TaskHandle AddTask(Task&& task);
 
     SceneObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;

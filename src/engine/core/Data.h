@@ -79,6 +79,9 @@ public:
     template <class T>
     void ReadFields(T& target, std::initializer_list<std::string_view> skipped = {}) const;
 
+    /// The paths of all the assets that this value refers to, each once.
+    std::vector<std::string> ReferredAssets() const;
+
     /// The same value, with paths read from `object`. Those that begin with "/" start among `roots`.
     Data SeenFrom(SceneObject& object, const std::vector<SceneObject*>& roots) const;
 
@@ -100,6 +103,8 @@ private:
     Vector4 Floats(int count) const;
     Color ReadColor() const;
     Ref<Object> Reference(const std::type_info& type, Test isOfType) const;
+    Ref<Object> ReferredAsset() const;
+    SceneObject* ReferredObject() const;
     template <class T>
     T Enumeration() const;
 
@@ -190,7 +195,8 @@ T Data::As() const {
     if constexpr (std::is_same_v<T, bool>) {
         return Bool();
     } else if constexpr (std::is_integral_v<T>) {
-        return static_cast<T>(Integer(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        constexpr std::int64_t kMost = sizeof(T) < sizeof(std::int64_t) ? std::numeric_limits<T>::max() : INT64_MAX;
+        return static_cast<T>(Integer(std::numeric_limits<T>::min(), kMost));
     } else if constexpr (std::is_floating_point_v<T>) {
         return static_cast<T>(Number());
     } else if constexpr (std::is_same_v<T, std::string>) {

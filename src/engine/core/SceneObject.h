@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,22 +119,28 @@ public:
 private:
     friend class Component;
     friend class HierarchyBuilder;
+    friend class Transform;
     friend class World;
 
-    SceneObject(std::string name, SceneObject* parent);
+    explicit SceneObject(std::string name) : name_(std::move(name)) {}
     /// An object that is not active yet, whatever its switch says: `Activate` lets it begin.
     static SceneObject& Make(std::string name, SceneObject* parent);
     SceneObject& CopyHierarchy(SceneObject* parent, CloneMap& clones) const;
     Component& Attach(const ComponentType& type);
+    void KeepWorldPlacementUnder(const SceneObject* parent);
     void CheckCanAdopt(int height) const;
     int Height() const;
     std::vector<SceneObject*>& Siblings() const;
+    SceneObject* FindActive(std::span<const std::string_view> steps);
     void Link(SceneObject* parent);
     void Unlink();
     /// Brings the hierarchy in line with its switches, and then its components.
+    static void Activate(std::span<SceneObject* const> objects);
     void Activate();
     void SpreadActivity(std::vector<Component*>& changed);
-    void TearDown();
+    /// The two halves of destruction, each for the whole hierarchy: the last callbacks, and the hand-over to the world.
+    void Finish();
+    void Release();
     void CollectHierarchy(Inactive inactive, std::vector<SceneObject*>& found);
 
     std::string name_;

@@ -56,7 +56,8 @@ private:
     static std::vector<Component*> ActiveComponents();
     static void Announce(const std::function<void(Component&)>& call);
     void Doom(Object& object, float seconds);
-    void DestroyDoomed();
+    /// Answers whether any was due.
+    bool DestroyDoomed();
 
     std::vector<SceneObject*> roots_;
     std::vector<Doomed> doomed_;

@@ -1,0 +1,7 @@
+#include "client/Registration.h"
+
+namespace orvane {
+
+void RegisterEverything() {}
+
+}  // namespace orvane
