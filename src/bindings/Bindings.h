@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Binder;
+}
+
+namespace orvane {
+
+/// Declares everything that the scripts may use. Called once, before the first Lua host is made.
+void BindAll(engine::Binder& lua);
+
+// One function for each file of this folder.
+void BindContent(engine::Binder& lua);
+void BindCore(engine::Binder& lua);
+void BindMath(engine::Binder& lua);
+
+}  // namespace orvane

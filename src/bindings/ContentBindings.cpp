@@ -1,0 +1,31 @@
+#include "bindings/Bindings.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/Levels.h"
+#include "engine/content/Template.h"
+#include "engine/content/TextAsset.h"
+#include "engine/script/Binder.h"
+
+namespace orvane {
+
+using namespace engine;
+
+void BindContent(Binder& lua) {
+    lua.Class<Asset>("Asset").Method("Part", &Asset::Part);
+
+    lua.Class<TextAsset>("TextAsset").Property("text", &TextAsset::Text).Property("bytes", &TextAsset::Bytes);
+
+    lua.Class<Template>("Template").Property("root", &Template::Root);
+
+    lua.Class<Bundle>("Bundle")
+        .Property("mainAsset", &Bundle::MainAsset)
+        .Property("fileNames", &Bundle::FileNames)
+        .Method("Contains", &Bundle::Contains)
+        .Method("Load", &Bundle::Load)
+        .Method("LoadAll", &Bundle::LoadAll)
+        .Method("Unload", &Bundle::Unload)
+        .Method("UnloadWithAssets", &Bundle::UnloadWithAssets);
+
+    lua.Table("Levels").StaticProperty("current", &Levels::Current);
+}
+
+}  // namespace orvane

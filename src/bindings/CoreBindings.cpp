@@ -1,0 +1,173 @@
+#include <cstdint>
+#include <stdexcept>
+
+#include "bindings/Bindings.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "engine/core/Input.h"
+#include "engine/core/Layers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/script/Binder.h"
+#include "engine/script/ByteBuffer.h"
+
+namespace orvane {
+namespace {
+
+using namespace engine;
+
+const ComponentType& ComponentTypeNamed(std::string_view name) {
+    const ComponentType* type = ComponentType::Find(name);
+    if (!type) throw std::invalid_argument(Format("there is no component type '{0}'", name));
+    return *type;
+}
+
+/// By the name of a registered type, or of a bound class: a base class may be only the latter.
+Component* FindComponent(const SceneObject& object, std::string_view name) {
+    const ComponentType* type = ComponentType::Find(name);
+    const BoundClass* bound = type ? nullptr : Binder::Instance().Find(name);
+    for (Component* component : object.Components()) {
+        if (type ? type->Describes(*component) : bound && bound->Describes(*component)) return component;
+    }
+    return nullptr;
+}
+
+Component* FindComponentInChildren(SceneObject& root, std::string_view name, std::optional<bool> includeInactive) {
+    for (const SceneObject* object : root.Hierarchy(includeInactive == true ? Inactive::Include : Inactive::Skip)) {
+        if (Component* component = FindComponent(*object, name)) return component;
+    }
+    return nullptr;
+}
+
+void BindObjects(Binder& lua) {
+    lua.Class<Object>("Object")
+        .Property("name", &Object::Name)
+        .Static("IsAlive", [](const ScriptValue& value) { return value.As<Object*>().value_or(nullptr) != nullptr; });
+
+    lua.Class<Component>("Component")
+        .Property("owner", &Component::Owner)
+        .Property("enabled", &Component::IsEnabled, &Component::SetEnabled)
+        .Property("running", &Component::IsRunning)
+        .Method("Destroy", [](Component& self, std::optional<float> seconds) { self.Destroy(seconds.value_or(0)); })
+        .Method("DestroyNow", &Component::DestroyNow);
+
+    lua.Class<SceneObject>("SceneObject")
+        .Constructor([](std::optional<std::string> name, SceneObject* parent) { return SceneObject::Create(name.value_or(""), parent); })
+        .Static("Find", &SceneObject::Find)
+        .Static("FindWithTag", &SceneObject::FindWithTag)
+        .Property("name", &SceneObject::Name, &SceneObject::SetName)
+        .Property("tag", &SceneObject::Tag, &SceneObject::SetTag)
+        .Property("layer", &SceneObject::Layer, &SceneObject::SetLayer)
+        .Property("path", &SceneObject::Path)
+        .Property("active", &SceneObject::IsActive)
+        .Property("activeSelf", &SceneObject::IsActiveSelf)
+        .Method("SetActive", &SceneObject::SetActive)
+        .Method("Clone", &SceneObject::Clone)
+        .Method("Destroy", [](SceneObject& self, std::optional<float> seconds) { self.Destroy(seconds.value_or(0)); })
+        .Method("DestroyNow", &SceneObject::DestroyNow)
+        .Method("KeepAcrossLevels", &SceneObject::KeepAcrossLevels)
+        .Property("components", &SceneObject::Components)
+        .Method("AddComponent", [](SceneObject& self, std::string_view type) { return self.Add(ComponentTypeNamed(type)); })
+        .Method("GetComponent", &FindComponent)
+        .Method("GetComponentInChildren", &FindComponentInChildren);
+}
+
+void BindHierarchy(Binder& lua) {
+    lua.Class<SceneObject>("SceneObject")
+        .Property("parent", &SceneObject::Parent, [](SceneObject& self, SceneObject* parent) { self.SetParent(parent); })
+        .Method("SetParent",
+                [](SceneObject& self, SceneObject* parent, std::optional<bool> keepWorldPlacement) {
+                    self.SetParent(parent, keepWorldPlacement == false ? Keep::LocalPlacement : Keep::WorldPlacement);
+                })
+        .Property("root", [](SceneObject& self) { return &self.Root(); })
+        .Property("children", &SceneObject::Children)
+        .Property("childCount", [](const SceneObject& self) { return self.Children().size(); })
+        .Property("siblingIndex", &SceneObject::SiblingIndex, &SceneObject::SetSiblingIndex)
+        .Method("FindChild", &SceneObject::FindChild)
+        .Method("IsWithin", &SceneObject::IsWithin);
+}
+
+void BindPlacement(Binder& lua) {
+    lua.Class<SceneObject>("SceneObject")
+        .Property("position", &SceneObject::Position, &SceneObject::SetPosition)
+        .Property("rotation", &SceneObject::Rotation, &SceneObject::SetRotation)
+        .Property("eulerAngles", &SceneObject::EulerAngles, &SceneObject::SetEulerAngles)
+        .Property("worldScale", &SceneObject::WorldScale)
+        .Property("localPosition", &SceneObject::LocalPosition, &SceneObject::SetLocalPosition)
+        .Property("localRotation", &SceneObject::LocalRotation, &SceneObject::SetLocalRotation)
+        .Property("localEulerAngles", &SceneObject::LocalEulerAngles, &SceneObject::SetLocalEulerAngles)
+        .Property("localScale", &SceneObject::LocalScale, &SceneObject::SetLocalScale)
+        .Property("right", &SceneObject::Right)
+        .Property("up", &SceneObject::Up)
+        .Property("forward", &SceneObject::Forward)
+        .Method("Translate", &SceneObject::Translate)
+        .Method("Rotate", &SceneObject::Rotate)
+        .Method("LookAt", [](SceneObject& self, Vector3 target, std::optional<Vector3> up) { self.LookAt(target, up.value_or(kUp)); })
+        .Method("PointToWorld", &SceneObject::PointToWorld)
+        .Method("PointToLocal", &SceneObject::PointToLocal);
+}
+
+void BindServices(Binder& lua) {
+    lua.Table("App")
+        .Static("Quit", [](std::optional<int> status) { Application::Quit(status.value_or(0)); })
+        .StaticProperty("targetFrameRate", &Application::TargetFrameRate, &Application::SetTargetFrameRate);
+
+    lua.Table("Clock")
+        .StaticProperty("frame", &Clock::Frame)
+        .StaticProperty("time", &Clock::Time)
+        .StaticProperty("delta", &Clock::Delta)
+        .StaticProperty("unscaledTime", &Clock::UnscaledTime)
+        .StaticProperty("unscaledDelta", &Clock::UnscaledDelta)
+        .StaticProperty("realTime", &Clock::RealTime)
+        .StaticProperty("timeScale", &Clock::TimeScale, &Clock::SetTimeScale);
+
+    lua.Table("Screen").StaticProperty("width", &Screen::Width).StaticProperty("height", &Screen::Height);
+
+    lua.Table("Layers").Static("Named", &LayerNamed).Static("MaskOf", &MaskOf);
+
+    lua.Table("Input")
+        .StaticProperty("mousePosition", &Input::MousePosition)
+        .StaticProperty("touchCount", [] { return Input::Touches().size(); })
+        .Static("IsButtonHeld", Pick<MouseButton>(&Input::IsHeld))
+        .Static("WasButtonPressed", Pick<MouseButton>(&Input::WasPressed))
+        .Static("WasButtonReleased", Pick<MouseButton>(&Input::WasReleased))
+        .Static("IsKeyHeld", Pick<Key>(&Input::IsHeld))
+        .Static("WasKeyPressed", Pick<Key>(&Input::WasPressed))
+        .Static("WasKeyReleased", Pick<Key>(&Input::WasReleased));
+}
+
+void BindByteBuffer(Binder& lua) {
+    lua.Class<ByteBuffer>("ByteBuffer")
+        .Constructor<>()
+        .Constructor<std::string>()
+        .Property("remaining", &ByteBuffer::Remaining)
+        .Method("ToBytes", &ByteBuffer::ToBytes)
+        .Method("Close", &ByteBuffer::Close)
+        .Method("WriteBytes", &ByteBuffer::WriteBytes)
+        .Method("WriteByte", &ByteBuffer::Write<std::uint8_t>)
+        .Method("WriteShort", &ByteBuffer::Write<std::int16_t>)
+        .Method("WriteInt", &ByteBuffer::Write<std::int32_t>)
+        .Method("WriteLong", &ByteBuffer::Write<std::int64_t>)
+        .Method("WriteFloat", &ByteBuffer::Write<float>)
+        .Method("WriteDouble", &ByteBuffer::Write<double>)
+        .Method("ReadBytes", &ByteBuffer::ReadBytes)
+        .Method("ReadByte", &ByteBuffer::Read<std::uint8_t>)
+        .Method("ReadShort", &ByteBuffer::Read<std::int16_t>)
+        .Method("ReadInt", &ByteBuffer::Read<std::int32_t>)
+        .Method("ReadLong", &ByteBuffer::Read<std::int64_t>)
+        .Method("ReadFloat", &ByteBuffer::Read<float>)
+        .Method("ReadDouble", &ByteBuffer::Read<double>);
+}
+
+}  // namespace
+
+void BindCore(Binder& lua) {
+    BindObjects(lua);
+    BindHierarchy(lua);
+    BindPlacement(lua);
+    BindServices(lua);
+    BindByteBuffer(lua);
+}
+
+}  // namespace orvane
