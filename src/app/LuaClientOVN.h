@@ -13,8 +13,8 @@ class Looper;
 namespace orvane {
 
 /// Owns the Lua machine for one run of the scripts. Its creation runs "Common/Global.lua" and "Main.lua" and calls
-/// `Main`; destroying it, or quitting, calls `DisposeGame` and `OnApplicationQuit` and disposes the machine. A script may
-/// bring that about itself. There is one host at a time: a new one first tears the old one down. Main thread only.
+/// `Main`; destroying it, or quitting, calls `DisposeGame` and `OnApplicationQuit` and disposes the machine. A script
+/// may bring that about itself. There is one host at a time: a new one first tears the old one down. Main thread only.
 class LuaClientOVN final : public engine::Component {
 public:
     /// The live host, or null.

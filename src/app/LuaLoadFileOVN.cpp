@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/content/Resources.h"
 #include "engine/content/AssetKind.h"
+#include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 
 namespace orvane {

@@ -41,9 +41,9 @@ Component* FindComponentInChildren(SceneObject& root, std::string_view name, std
 }
 
 void BindObjects(Binder& lua) {
-    lua.Class<Object>("Object")
-        .Property("name", &Object::Name)
-        .Static("IsAlive", [](const ScriptValue& value) { return value.As<Object*>().value_or(nullptr) != nullptr; });
+    lua.Class<Object>("Object").Property("name", &Object::Name).Static("IsAlive", [](const ScriptValue& value) {
+        return value.As<Object*>().value_or(nullptr) != nullptr;
+    });
 
     lua.Class<Component>("Component")
         .Property("owner", &Component::Owner)
@@ -53,7 +53,9 @@ void BindObjects(Binder& lua) {
         .Method("DestroyNow", &Component::DestroyNow);
 
     lua.Class<SceneObject>("SceneObject")
-        .Constructor([](std::optional<std::string> name, SceneObject* parent) { return SceneObject::Create(name.value_or(""), parent); })
+        .Constructor([](std::optional<std::string> name, SceneObject* parent) {
+            return SceneObject::Create(name.value_or(""), parent);
+        })
         .Static("Find", &SceneObject::Find)
         .Static("FindWithTag", &SceneObject::FindWithTag)
         .Property("name", &SceneObject::Name, &SceneObject::SetName)
@@ -68,14 +70,16 @@ void BindObjects(Binder& lua) {
         .Method("DestroyNow", &SceneObject::DestroyNow)
         .Method("KeepAcrossLevels", &SceneObject::KeepAcrossLevels)
         .Property("components", &SceneObject::Components)
-        .Method("AddComponent", [](SceneObject& self, std::string_view type) { return self.Add(ComponentTypeNamed(type)); })
+        .Method("AddComponent",
+                [](SceneObject& self, std::string_view type) { return self.Add(ComponentTypeNamed(type)); })
         .Method("GetComponent", &FindComponent)
         .Method("GetComponentInChildren", &FindComponentInChildren);
 }
 
 void BindHierarchy(Binder& lua) {
     lua.Class<SceneObject>("SceneObject")
-        .Property("parent", &SceneObject::Parent, [](SceneObject& self, SceneObject* parent) { self.SetParent(parent); })
+        .Property("parent", &SceneObject::Parent,
+                  [](SceneObject& self, SceneObject* parent) { self.SetParent(parent); })
         .Method("SetParent",
                 [](SceneObject& self, SceneObject* parent, std::optional<bool> keepWorldPlacement) {
                     self.SetParent(parent, keepWorldPlacement == false ? Keep::LocalPlacement : Keep::WorldPlacement);
@@ -103,7 +107,8 @@ void BindPlacement(Binder& lua) {
         .Property("forward", &SceneObject::Forward)
         .Method("Translate", &SceneObject::Translate)
         .Method("Rotate", &SceneObject::Rotate)
-        .Method("LookAt", [](SceneObject& self, Vector3 target, std::optional<Vector3> up) { self.LookAt(target, up.value_or(kUp)); })
+        .Method("LookAt", [](SceneObject& self, Vector3 target,
+                             std::optional<Vector3> up) { self.LookAt(target, up.value_or(kUp)); })
         .Method("PointToWorld", &SceneObject::PointToWorld)
         .Method("PointToLocal", &SceneObject::PointToLocal);
 }

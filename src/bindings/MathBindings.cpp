@@ -23,7 +23,8 @@ std::string VectorText(const Vector& vector) {
 
 template <int kAxis, class Vector>
 void BindAxis(ClassBinder<Vector, true>& vector, std::string_view name) {
-    vector.Property(name, [](const Vector& v) { return v[kAxis]; }, [](Vector& v, float value) { v[kAxis] = value; });
+    vector.Property(
+        name, [](const Vector& v) { return v[kAxis]; }, [](Vector& v, float value) { v[kAxis] = value; });
 }
 
 template <class Vector>
@@ -67,9 +68,13 @@ void BindQuaternion(Binder& lua) {
         .Constructor([](float x, float y, float z, float w) { return Quaternion(w, x, y, z); })
         .Constant("identity", Quaternion())
         .Static("FromEuler", &FromEuler)
-        .Static("FromEuler", [](float x, float y, float z) { return FromEuler({x, y, z}); })
+        .Static("FromEuler",
+                [](float x, float y, float z) {
+                    return FromEuler({x, y, z});
+                })
         .Static("AngleAxis", &AngleAxis)
-        .Static("LookRotation", [](Vector3 forward, std::optional<Vector3> up) { return LookRotation(forward, up.value_or(kUp)); })
+        .Static("LookRotation",
+                [](Vector3 forward, std::optional<Vector3> up) { return LookRotation(forward, up.value_or(kUp)); })
         .Property("x", [](Quaternion q) { return q.x; })
         .Property("y", [](Quaternion q) { return q.y; })
         .Property("z", [](Quaternion q) { return q.z; })
@@ -86,7 +91,9 @@ void BindQuaternion(Binder& lua) {
 void BindRecords(Binder& lua) {
     lua.Value<Color>("Color")
         .Constructor<>()
-        .Constructor([](float r, float g, float b, std::optional<float> a) { return Color{r, g, b, a.value_or(1)}; })
+        .Constructor([](float r, float g, float b, std::optional<float> a) {
+            return Color{r, g, b, a.value_or(1)};
+        })
         .Constant("white", kWhite)
         .Constant("black", kBlack)
         .Constant("transparent", kTransparent)

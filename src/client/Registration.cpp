@@ -1,7 +1,12 @@
 #include "client/Registration.h"
 
+#include "bindings/Bindings.h"
+#include "engine/script/Binder.h"
+
 namespace orvane {
 
-void RegisterEverything() {}
+void RegisterEverything() {
+    BindAll(engine::Binder::Instance());
+}
 
 }  // namespace orvane

@@ -2,7 +2,7 @@
 
 namespace orvane {
 
-/// Makes every component class and asset kind of the engine and the framework known. It comes before the first load,
+/// Makes every component class, asset kind and script binding known. It comes once, before the first load,
 /// and touches no file or device.
 void RegisterEverything();
 

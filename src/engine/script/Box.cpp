@@ -74,7 +74,8 @@ const BoundClass* SearchClass(const std::type_info& type, Object* object) {
 const BoundClass* FindClass(const std::type_info& type, Object* object) {
     static auto& found = *new std::unordered_map<const std::type_info*, const BoundClass*>;
     static std::size_t classCount = 0;
-    if (std::exchange(classCount, Binder::Instance().Classes().size()) != Binder::Instance().Classes().size()) found.clear();
+    if (std::exchange(classCount, Binder::Instance().Classes().size()) != Binder::Instance().Classes().size())
+        found.clear();
     const auto [entry, isNew] = found.try_emplace(&type);
     if (isNew) entry->second = SearchClass(type, object);
     return entry->second;

@@ -19,7 +19,8 @@ constexpr int kClassName = lua_upvalueindex(2);
 constexpr int kClassTable = lua_upvalueindex(3);
 
 int Fail(lua_State* lua, const BoundMember& member, std::string_view problem) {
-    return RaiseError(lua, Format("{0}{1}{2}: {3}", member.owner->name, member.name.empty() ? "" : ".", member.name, problem));
+    return RaiseError(
+        lua, Format("{0}{1}{2}: {3}", member.owner->name, member.name.empty() ? "" : ".", member.name, problem));
 }
 
 /// Arguments are counted as the script wrote them, after the object.
@@ -41,7 +42,8 @@ std::string FindMismatch(lua_State* lua, const BoundMember& member, const Signat
     return Mismatch().what();
 }
 
-int Explain(lua_State* lua, const BoundMember& member, const Overload& overload, int count, const std::exception& error) {
+int Explain(lua_State* lua, const BoundMember& member, const Overload& overload, int count,
+            const std::exception& error) {
     lua_settop(lua, count);
     const bool mismatch = dynamic_cast<const Mismatch*>(&error) != nullptr;
     Conversion<std::string>::Push(lua, mismatch ? FindMismatch(lua, member, *overload.signature) : error.what());
@@ -81,7 +83,8 @@ std::optional<int> Score(lua_State* lua, const Signature& signature) {
 std::string DescribeOverloads(lua_State* lua, const BoundMember& member) {
     constexpr int kMostShown = 12;
     std::vector<std::string> given;
-    for (int index = 1; index <= std::min(lua_gettop(lua), kMostShown); ++index) given.push_back(DescribeValue(lua, index));
+    for (int index = 1; index <= std::min(lua_gettop(lua), kMostShown); ++index)
+        given.push_back(DescribeValue(lua, index));
     std::vector<std::string> forms;
     for (const Overload& overload : member.overloads) {
         std::vector<std::string> names;

@@ -36,7 +36,8 @@ std::optional<std::uint64_t> ToInteger(lua_State* lua, int index, std::int64_t l
     if (type != LUA_TNUMBER) return std::nullopt;
     const double number = std::trunc(lua_tonumber(lua, index));
     if (!(number >= static_cast<double>(least) && number < static_cast<double>(most) + 1)) return std::nullopt;
-    return number < 0 ? static_cast<std::uint64_t>(static_cast<std::int64_t>(number)) : static_cast<std::uint64_t>(number);
+    return number < 0 ? static_cast<std::uint64_t>(static_cast<std::int64_t>(number))
+                      : static_cast<std::uint64_t>(number);
 }
 
 }  // namespace
@@ -135,7 +136,8 @@ std::string DescribeValue(lua_State* lua, int index) {
 
 std::string DescribeMismatch(lua_State* lua, int index, const std::string& expected) {
     const bool wantsTable = expected.ends_with("[]") || expected.ends_with("[]?") || expected.starts_with("table<");
-    const std::string got = wantsTable && lua_istable(lua, index) ? "a table with other items" : DescribeValue(lua, index);
+    const std::string got =
+        wantsTable && lua_istable(lua, index) ? "a table with other items" : DescribeValue(lua, index);
     return Format("expected {0}, got {1}", expected, got);
 }
 

@@ -145,8 +145,8 @@ void PushPointer(lua_State* lua, const T* pointer, std::shared_ptr<const void> o
 }
 
 template <class T>
-concept Text = std::same_as<T, std::string> || std::same_as<T, std::string_view> ||
-    std::same_as<T, std::filesystem::path>;
+concept Text =
+    std::same_as<T, std::string> || std::same_as<T, std::string_view> || std::same_as<T, std::filesystem::path>;
 
 template <class T>
 concept Map = requires {

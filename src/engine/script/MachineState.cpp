@@ -86,8 +86,8 @@ int MachineState::CaptureError(lua_State* lua) {
 Anchor::Anchor(lua_State* lua, int index)
     : machine_(MachineState::Of(lua).shared_from_this()),
       registry_(lua_topointer(lua, LUA_REGISTRYINDEX)),
-      identity_(IdentityOfBox(lua, index).value_or(
-          Identity{lua_topointer(lua, index), reinterpret_cast<std::uintptr_t>(machine_.get())})),
+      identity_(IdentityOfBox(lua, index)
+                    .value_or(Identity{lua_topointer(lua, index), reinterpret_cast<std::uintptr_t>(machine_.get())})),
       type_(lua_type(lua, index)) {
     machine_->Sweep(lua);
     lua_pushvalue(lua, index);

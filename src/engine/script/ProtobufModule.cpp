@@ -78,7 +78,8 @@ void ReadItem(lua_State* lua, Message& message, const Field& field, int depth) {
         case Field::CPPTYPE_FLOAT: return store(&Reflection::SetFloat, &Reflection::AddFloat);
         case Field::CPPTYPE_BOOL: return store(&Reflection::SetBool, &Reflection::AddBool);
         case Field::CPPTYPE_STRING:
-            if (field.type() == Field::TYPE_STRING && !IsValidUtf8(ReadValue<std::string_view>(lua, index, field.full_name()))) {
+            if (field.type() == Field::TYPE_STRING &&
+                !IsValidUtf8(ReadValue<std::string_view>(lua, index, field.full_name()))) {
                 throw ScriptError(field.full_name() + ": not UTF-8");
             }
             return store(&Reflection::SetString, &Reflection::AddString);
@@ -87,7 +88,8 @@ void ReadItem(lua_State* lua, Message& message, const Field& field, int depth) {
             lua_replace(lua, index);
             return store(&Reflection::SetEnumValue, &Reflection::AddEnumValue);
         case Field::CPPTYPE_MESSAGE:
-            Message* inner = field.is_repeated() ? access.AddMessage(&message, &field) : access.MutableMessage(&message, &field);
+            Message* inner =
+                field.is_repeated() ? access.AddMessage(&message, &field) : access.MutableMessage(&message, &field);
             return ReadMessage(lua, index, *inner, depth + 1);
     }
 }
@@ -132,7 +134,8 @@ void PushMessage(lua_State* lua, const Message& message);
 void PushItem(lua_State* lua, const Message& message, const Field& field, int item = 0) {
     const Reflection& access = *message.GetReflection();
     const auto push = [&]<class T>(T (Reflection::*get)(const Message&, const Field*) const, auto getItem) {
-        Conversion<T>::Push(lua, field.is_repeated() ? (access.*getItem)(message, &field, item) : (access.*get)(message, &field));
+        Conversion<T>::Push(
+            lua, field.is_repeated() ? (access.*getItem)(message, &field, item) : (access.*get)(message, &field));
     };
     switch (field.cpp_type()) {
         case Field::CPPTYPE_INT32: return push(&Reflection::GetInt32, &Reflection::GetRepeatedInt32);
@@ -253,8 +256,9 @@ void PushSchema(lua_State* lua) {
 }  // namespace
 
 int OpenProtobuf(lua_State* lua) {
-    constexpr luaL_Reg kFunctions[] = {
-        {"load", &Protected<Named<Load>>}, {"encode", &Protected<Named<Encode>>}, {"decode", &Protected<Named<Decode>>}};
+    constexpr luaL_Reg kFunctions[] = {{"load", &Protected<Named<Load>>},
+                                       {"encode", &Protected<Named<Encode>>},
+                                       {"decode", &Protected<Named<Decode>>}};
     PushSchema(lua);
     lua_newtable(lua);
     for (const luaL_Reg& function : kFunctions) {

@@ -38,7 +38,8 @@ public:
         const detail::Visit visit(Machine());
         if (!Run(visit, 1, arguments...)) return std::nullopt;
         const int index = lua_gettop(visit.Lua());
-        if (Conversion<Result>::Match(visit.Lua(), index) != Fit::None) return Conversion<Result>::Read(visit.Lua(), index);
+        if (Conversion<Result>::Match(visit.Lua(), index) != Fit::None)
+            return Conversion<Result>::Read(visit.Lua(), index);
         visit.RejectResult(Conversion<Result>::Name());
         return std::nullopt;
     }

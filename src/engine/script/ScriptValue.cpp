@@ -92,7 +92,8 @@ ScriptValue Conversion<ScriptValue>::Read(lua_State* lua, int index) {
 
 void Conversion<ScriptValue>::Push(lua_State* lua, const ScriptValue& value) {
     if (const auto* anchored = std::get_if<ScriptValue::Anchored>(&value.value_)) return (*anchored)->Push(lua);
-    if (const auto* native = std::get_if<ScriptValue::Native>(&value.value_)) return native->push(lua, native->value.get());
+    if (const auto* native = std::get_if<ScriptValue::Native>(&value.value_))
+        return native->push(lua, native->value.get());
     if (const auto number = value.Number()) return lua_pushnumber(lua, *number);
     if (const auto text = value.Text()) return Conversion<std::string_view>::Push(lua, *text);
     Conversion<std::optional<bool>>::Push(lua, value.Boolean());

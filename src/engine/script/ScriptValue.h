@@ -54,7 +54,8 @@ private:
 /// Any Lua value, held by native code; nil by default. It may be made, copied, compared and dropped on any thread.
 ///
 /// A table, function or object that came from a script is kept alive, and reads as nil once its machine is gone.
-/// Values are equal as in Lua, and a native object equals itself whichever side it came from, so one can be a map's key.
+/// Values are equal as in Lua, and a native object equals itself whichever side it came from, so one can be a map's
+/// key.
 class ScriptValue {
 public:
     enum class Kind { Nil, Boolean, Number, Text, Table, Function, Other };
@@ -125,7 +126,9 @@ struct ScriptNils {
 
 template <>
 struct Conversion<ScriptNils> {
-    static void Push(lua_State* lua, ScriptNils nils) { lua_settop(lua, lua_gettop(lua) + static_cast<int>(nils.count)); }
+    static void Push(lua_State* lua, ScriptNils nils) {
+        lua_settop(lua, lua_gettop(lua) + static_cast<int>(nils.count));
+    }
 };
 
 template <>
@@ -164,7 +167,8 @@ ScriptValue ScriptValue::Of(T value) {
         return value;
     } else {
         const auto held = std::make_shared<const T>(std::move(value));
-        Native native{held, [](lua_State* lua, const void* from) { Conversion<T>::Push(lua, *static_cast<const T*>(from)); },
+        Native native{held,
+                      [](lua_State* lua, const void* from) { Conversion<T>::Push(lua, *static_cast<const T*>(from)); },
                       {held.get()}};
         if constexpr (kIsRef<T> || std::is_pointer_v<T> || kIsA<T, std::shared_ptr>) {
             if (!*held) return {};

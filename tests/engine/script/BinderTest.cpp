@@ -1,10 +1,9 @@
-#include "engine/script/Binder.h"
-
 #include <array>
 #include <map>
 #include <stdexcept>
 
 #include "engine/content/TextAsset.h"
+#include "engine/script/Binder.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {
@@ -80,7 +79,10 @@ protected:
             .StaticProperty("population", &Beast::population)
             .Constant("kingdom", "animals")
             .Method("Call", [](Beast& self, std::string name) { return self.onCalled ? self.onCalled(name) : -1; });
-        lua.Value<Loot>("Loot").Constructor<std::string, int>().Property("name", &Loot::name).Property("count", &Loot::count);
+        lua.Value<Loot>("Loot")
+            .Constructor<std::string, int>()
+            .Property("name", &Loot::name)
+            .Property("count", &Loot::count);
         lua.Class<Purse>("Purse").Constructor<int>().Property("coins", &Purse::coins);
         lua.Table("Probe")
             .Static("Int", &Echo<int>)
@@ -124,7 +126,8 @@ TEST_F(BinderTest, ValuesCrossBothWays) {
              "Probe.Mood(Mood.Angry) == 4",
              "table.concat(Probe.List({3, 1, 2}), ' ') == '3 1 2' and #Probe.List({}) == 0",
              "Probe.Map({[7] = {Loot('gem', 2)}, bag = {}})['7'][1].name == 'gem'",
-             "Probe.Any(Probe) == Probe and Probe.Any(wolf) == wolf and Probe.Any(false) == false and Probe.Any() == nil",
+             "Probe.Any(Probe) == Probe and Probe.Any(wolf) == wolf and Probe.Any(false) == false and Probe.Any() == "
+             "nil",
              "select('#', Probe.Several()) == 3 and select(2, Probe.Several()) == 'two'",
              "Probe.Count(1) == 0 and Probe.Count(1, 'a', nil, {}) == 3",
              "Probe.Beast(nil) == nil",
@@ -249,7 +252,8 @@ TEST_F(BinderTest, MembersAreDescribedForTools) {
     const BoundMember& call = Binder::Instance().Find("Beast")->members.back();
     const Signature& signature = *call.overloads.at(0).signature;
     ASSERT_EQ(signature.parameterCount, 2);
-    EXPECT_EQ(Format("{0}({1}, {2}): {3}", call.name, signature.parameters[0].name(), signature.parameters[1].name(), signature.result()),
+    EXPECT_EQ(Format("{0}({1}, {2}): {3}", call.name, signature.parameters[0].name(), signature.parameters[1].name(),
+                     signature.result()),
               "Call(Beast, string): integer");
     EXPECT_THROW(Binder::Instance().Class<Stranger>("Beast"), std::logic_error);
 }

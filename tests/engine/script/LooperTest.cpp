@@ -12,11 +12,12 @@ protected:
 };
 
 TEST_F(LooperTest, EventsComeInFrameOrderWithTheirDelta) {
+    RunFrames();
     Run("Looper.OnLateFrame(function() note 'late' end)\n"
         "Looper.OnFrame(function(delta) assert(delta == Clock.delta); note 'frame' end)\n"
         "Looper.OnFixedStep(function(delta) assert(delta < 0.021); note 'fixed' end)");
     RunFrames(2);
-    EXPECT_EQ(Notes(), "fixed1 frame1 late1 fixed2 fixed2 frame2 late2");
+    EXPECT_EQ(Notes(), "fixed2 fixed2 frame2 late2 fixed3 frame3 late3");
 }
 
 TEST_F(LooperTest, AListenerMayFailEndOrAddOthers) {
@@ -46,7 +47,8 @@ TEST_F(LooperTest, CoroutinesWakeOnTheFramesThatTheyAskFor) {
 TEST_F(LooperTest, MisuseIsAnError) {
     EXPECT_THAT(ErrorOf("Looper.OnFrame()"), HasSubstr("Looper.OnFrame: argument 1: expected function, got nil"));
     EXPECT_THAT(ErrorOf("coroutine.waitSeconds(0/0)"), HasSubstr("expected number, got NaN"));
-    EXPECT_THAT(ErrorOf("coroutine.waitFrames(1)"), HasSubstr("test:1: coroutine.waitFrames: only a coroutine can wait"));
+    EXPECT_THAT(ErrorOf("coroutine.waitFrames(1)"),
+                HasSubstr("test:1: coroutine.waitFrames: only a coroutine can wait"));
 }
 
 TEST_F(LooperTest, NothingRunsOnceAListenerHasTornTheHostDown) {

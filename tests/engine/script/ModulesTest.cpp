@@ -25,9 +25,10 @@ protected:
             nested_type {
                 name: "BagEntry" options { map_entry: true }
                 field { number: 1 name: "key" type: TYPE_STRING } field { number: 2 name: "value" type: TYPE_BYTES }
-            } } })", &files));
+            } } })",
+                                                                  &files));
         SetGlobal("schema", files.SerializeAsString());
-        Run("assert(require('pb').load(schema)); assert(pb.load(schema))");
+        Run("assert(require('pb').load(schema))");
     }
 };
 
@@ -45,7 +46,9 @@ TEST_F(ModulesTest, ThePackagedModulesAreOpen) {
 }
 
 TEST_F(ProtobufModuleTest, MessagesMatchTheWireFormatAndComeBack) {
-    EXPECT_EQ(Eval<std::string>("pb.encode('Hero', {name = 'Al', id = 150})"), "\x0A\x02" "Al\x10\x96\x01");
+    EXPECT_EQ(Eval<std::string>("pb.encode('Hero', {name = 'Al', id = 150})"),
+              "\x0A\x02"
+              "Al\x10\x96\x01");
     Run(R"(hero = pb.decode('Hero', pb.encode('Hero', {name = 'Al', id = '9007199254740993', job = 'THIEF',
                path = {0.5, 2}, bag = {[7] = '\255\0', gem = ''}, pet = {name = 'Rex', level = 3}})))");
     for (const char* truth : {

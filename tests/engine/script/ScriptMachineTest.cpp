@@ -1,10 +1,9 @@
-#include "engine/script/ScriptMachine.h"
-
 #include <thread>
 #include <unordered_set>
 
 #include "engine/core/Memory.h"
 #include "engine/script/Binder.h"
+#include "engine/script/ScriptMachine.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {
@@ -51,8 +50,8 @@ TEST_F(ScriptMachineTest, AnErrorUnderANativeCallIsLoggedWithItsTraceback) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test:1: boom")));
     EXPECT_THAT(trace, AllOf(HasSubstr("Inner"), HasSubstr("test:2")));
 
-    for (const char* body : {"error()", "error({})", "error(setmetatable({}, {__tostring = error}))", "coroutine.yield()",
-                             "local function deep() return 1 + deep() end deep()"}) {
+    for (const char* body : {"error()", "error({})", "error(setmetatable({}, {__tostring = error}))",
+                             "coroutine.yield()", "local function deep() return 1 + deep() end deep()"}) {
         EXPECT_FALSE(Eval<bool>(Format("Native.Call(function() {0} end)", body))) << body;
         EXPECT_EQ(TakeErrors().size(), 1U) << body;
     }
@@ -104,9 +103,15 @@ TEST_F(ScriptMachineTest, NamesAreFollowedThroughMetatablesWithoutErrors) {
 TEST_F(ScriptMachineTest, ValuesAreEqualAsInLua) {
     const auto object = SceneObject::Create("Hero");
     Run("one, two = {5}, {5}");
-    const std::unordered_set<ScriptValue> values{
-        Eval<ScriptValue>("one"), Eval<ScriptValue>("one"), Eval<ScriptValue>("two"), Eval<ScriptValue>("1"), 1, "1",
-        Eval<ScriptValue>("SceneObject.Find('Hero')"), ScriptValue::Of(object), ScriptValue::Of(object.Get())};
+    const std::unordered_set<ScriptValue> values{Eval<ScriptValue>("one"),
+                                                 Eval<ScriptValue>("one"),
+                                                 Eval<ScriptValue>("two"),
+                                                 Eval<ScriptValue>("1"),
+                                                 1,
+                                                 "1",
+                                                 Eval<ScriptValue>("SceneObject.Find('Hero')"),
+                                                 ScriptValue::Of(object),
+                                                 ScriptValue::Of(object.Get())};
     EXPECT_EQ(values.size(), 5U);
     EXPECT_EQ(Eval<ScriptValue>("one").At(1).As<int>(), 5);
     EXPECT_EQ(Eval<ScriptValue>("one").As<std::string>(), std::nullopt);
