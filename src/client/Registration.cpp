@@ -1,5 +1,6 @@
 #include "client/Registration.h"
 
+#include "app/Registration.h"
 #include "bindings/Bindings.h"
 #include "engine/script/Binder.h"
 
@@ -7,6 +8,7 @@ namespace orvane {
 
 void RegisterEverything() {
     BindAll(engine::Binder::Instance());
+    RegisterApp();
 }
 
 }  // namespace orvane
