@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Lets content and scripts ask for the colliders by name.
+void RegisterPhysics();
+
+}  // namespace engine
