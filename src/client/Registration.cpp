@@ -2,11 +2,15 @@
 
 #include "app/Registration.h"
 #include "bindings/Bindings.h"
+#include "engine/audio/Registration.h"
+#include "engine/physics/Registration.h"
 #include "engine/script/Binder.h"
 
 namespace orvane {
 
 void RegisterEverything() {
+    engine::RegisterAudio();
+    engine::RegisterPhysics();
     BindAll(engine::Binder::Instance());
     RegisterApp();
 }
