@@ -3,9 +3,11 @@
 namespace orvane {
 
 void BindAll(engine::Binder& lua) {
+    BindAudio(lua);
     BindContent(lua);
     BindCore(lua);
     BindMath(lua);
+    BindPhysics(lua);
 }
 
 }  // namespace orvane

@@ -10,8 +10,10 @@ namespace orvane {
 void BindAll(engine::Binder& lua);
 
 // One function for each file of this folder.
+void BindAudio(engine::Binder& lua);
 void BindContent(engine::Binder& lua);
 void BindCore(engine::Binder& lua);
 void BindMath(engine::Binder& lua);
+void BindPhysics(engine::Binder& lua);
 
 }  // namespace orvane

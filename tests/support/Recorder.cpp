@@ -52,8 +52,13 @@ std::string WaveFile(const engine::Samples& samples) {
     file += "RIFF";
     put(36 + size, 4);
     file += "WAVEfmt ";
-    for (const auto& [number, width] : {std::pair{16, 4}, {1, 2}, {samples.channels, 2}, {samples.rate, 4},
-                                        {samples.rate * frameSize, 4}, {frameSize, 2}, {16, 2}}) {
+    for (const auto& [number, width] : {std::pair{16, 4},
+                                        {1, 2},
+                                        {samples.channels, 2},
+                                        {samples.rate, 4},
+                                        {samples.rate * frameSize, 4},
+                                        {frameSize, 2},
+                                        {16, 2}}) {
         put(number, width);
     }
     file += "data";

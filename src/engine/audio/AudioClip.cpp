@@ -100,7 +100,8 @@ Ref<Asset> AudioClip::ReadWave(AssetFile& file) {
 Ref<Asset> AudioClip::ReadVorbis(AssetFile& file) {
     const Decoder decoder = OpenVorbis(file.bytes);
     const Ref<AudioClip> clip = MakeAsset<AudioClip>(LayoutOf(decoder));
-    if (stb_vorbis_stream_length_in_samples(decoder.get()) > kMaxValues / 2) throw ContentError("the sound is too long");
+    if (stb_vorbis_stream_length_in_samples(decoder.get()) > kMaxValues / 2)
+        throw ContentError("the sound is too long");
     clip->length_ = stb_vorbis_stream_length_in_seconds(decoder.get());
     clip->vorbis_ = std::move(file.bytes);
     return clip;

@@ -1,9 +1,8 @@
-#include "engine/audio/AudioSource.h"
-
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"

@@ -1,8 +1,7 @@
-#include "engine/physics/Physics.h"
-
 #include <cmath>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 
 namespace orvane::test {
