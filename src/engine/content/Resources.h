@@ -29,7 +29,8 @@ public:
     /// The lower-case paths of the built-in levels, sorted.
     static std::vector<std::string> LevelPaths();
 
-    /// Frees the assets, built in or of an open bundle, that nobody holds.
+    /// Frees the assets, built in or of an open bundle, that nobody holds. Destroyed objects, a freed template's too,
+    /// hold theirs until the frame is over.
     static void UnloadUnused();
 };
 

@@ -75,7 +75,7 @@ public:
     /// Calls `use` with the store, under its lock.
     template <class Use>
     static auto With(Use use) {
-        static Store& store = *new Store;  // threads that outlast `main` may still ask
+        Store& store = Instance();
         // Recursive, because a listener of the log may read a preference while a failure is being reported.
         const std::scoped_lock lock(store.mutex_);
         return use(store);
@@ -101,6 +101,11 @@ public:
     }
 
 private:
+    static Store& Instance() {
+        static Store& store = *new Store;  // threads that outlast `main` may still ask
+        return store;
+    }
+
     static std::string File() { return Platform::PersistentFolder() + "/prefs.json"; }
 
     void Load() {
