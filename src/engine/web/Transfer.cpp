@@ -1,0 +1,154 @@
+#include "engine/web/Transfer.h"
+
+#include <algorithm>
+#include <list>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Format.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Math.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Threads.h"
+#include "engine/web/Curl.h"
+
+namespace engine {
+
+/// A transfer under way. Network thread only.
+class Transfer::Exchange {
+public:
+    Exchange(std::shared_ptr<Transfer> transfer, const curl::Multi& multi)
+        : transfer_(std::move(transfer)), request_(transfer_->address_) {
+        request_.Set(CURLOPT_CONNECTTIMEOUT, transfer_->timeoutSeconds_);
+        request_.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        request_.Set(CURLOPT_LOW_SPEED_TIME, transfer_->timeoutSeconds_);
+        request_.Set(CURLOPT_WRITEFUNCTION, &Receive);
+        request_.Set(CURLOPT_WRITEDATA, this);
+        if (const std::optional<Body>& body = transfer_->body_) {
+            request_.AddHeader("Content-Type: " + body->contentType);
+            request_.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->bytes.size()));
+            request_.Set(CURLOPT_POSTFIELDS, body->bytes.data());
+        }
+        request_.Join(multi);
+    }
+    ~Exchange() { transfer_->End(std::move(outcome_)); }
+
+    bool Owns(const CURL* handle) const { return request_.Handle() == handle; }
+    bool IsOver() const { return finished_ || transfer_->abandoned_; }
+
+    void Finish(CURLcode result) {
+        finished_ = true;
+        if (result == CURLE_WRITE_ERROR) {
+            outcome_.error = "the answer is too long";
+        } else if (result != CURLE_OK) {
+            outcome_.error = request_.Explain(result);
+        } else if (request_.Status() >= 300) {
+            outcome_.error = Format("HTTP status {0}", request_.Status());
+        } else {
+            outcome_ = {.bytes = std::move(received_)};
+        }
+    }
+
+private:
+    static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* context) {
+        auto& self = *static_cast<Exchange*>(context);
+        const curl_off_t length = self.request_.ContentLength();
+        if (std::cmp_greater(length, Download::kMaxBytes)) return 0;
+        if (self.received_.size() + count > Download::kMaxBytes) return 0;
+
+        self.received_.append(bytes, count);
+        if (length > 0) {
+            self.transfer_->fraction_ = Clamp01(static_cast<float>(self.received_.size()) / static_cast<float>(length));
+        }
+        return count;
+    }
+
+    std::shared_ptr<Transfer> transfer_;
+    curl::Request request_;
+    std::string received_;
+    Download::Outcome outcome_{.error = "abandoned"};
+    bool finished_ = false;
+};
+
+class Transfer::Network {
+public:
+    static Network& Instance() {
+        static Network network;
+        return network;
+    }
+
+    void Add(std::shared_ptr<Transfer> transfer) {
+        {
+            const std::scoped_lock lock(mutex_);
+            waiting_.push_back(std::move(transfer));
+        }
+        if (!thread_.joinable()) thread_ = StartThread([this](const std::stop_token& stop) { Run(stop); });
+        curl_multi_wakeup(multi_.get());
+    }
+
+private:
+    /// How soon an abandoned transfer is noticed, and how long the thread sleeps without any.
+    static constexpr int kBusyMilliseconds = 100;
+    static constexpr int kIdleMilliseconds = 60'000;
+
+    void Run(const std::stop_token& stop) {
+        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
+        std::list<Exchange> exchanges;
+        for (;;) {
+            for (std::shared_ptr<Transfer>& transfer : TakeWaiting()) {
+                exchanges.emplace_back(std::move(transfer), multi_);
+            }
+            if (stop.stop_requested()) return;
+            Advance(exchanges);
+            curl_multi_poll(multi_.get(), nullptr, 0, exchanges.empty() ? kIdleMilliseconds : kBusyMilliseconds,
+                            nullptr);
+        }
+    }
+
+    std::vector<std::shared_ptr<Transfer>> TakeWaiting() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(waiting_, {});
+    }
+
+    void Advance(std::list<Exchange>& exchanges) {
+        int count = 0;
+        curl_multi_perform(multi_.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+            for (Exchange& exchange : exchanges) {
+                if (exchange.Owns(message->easy_handle)) exchange.Finish(message->data.result);
+            }
+        }
+        exchanges.remove_if([](const Exchange& exchange) { return exchange.IsOver(); });
+    }
+
+    curl::Multi multi_ = curl::MakeMulti();
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<Transfer>> waiting_;
+    std::jthread thread_;
+    Connection shutdown_ = FrameLoop::At(Stage::Shutdown, [this] { thread_ = {}; });
+};
+
+std::shared_ptr<Transfer> Transfer::Start(std::string address, std::optional<Body> body) {
+    auto transfer = std::make_shared<Transfer>();
+    transfer->address_ = std::move(address);
+    transfer->body_ = std::move(body);
+    transfer->timeoutSeconds_ = std::max(Settings::Integer("downloadTimeout", 10), 1);
+    Network::Instance().Add(transfer);
+    return transfer;
+}
+
+bool Transfer::TakeOutcome(Download::Outcome& outcome, bool wait) {
+    if (wait) ended_.wait(false);
+    if (!ended_) return false;
+    outcome = std::move(outcome_);
+    return true;
+}
+
+void Transfer::End(Download::Outcome outcome) {
+    outcome_ = std::move(outcome);
+    ended_ = true;
+    ended_.notify_all();
+}
+
+}  // namespace engine
