@@ -34,8 +34,6 @@ struct Signature {
 struct Overload {
     Overload(const Signature& signature, const void* pointer, std::size_t size);
 
-    int Invoke(lua_State* lua) const { return signature->invoke(lua, target); }
-
     const Signature* signature;
     alignas(void*) std::byte target[2 * sizeof(void*)] = {};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <new>
 
 #include "engine/core/Format.h"
 #include "engine/script/Box.h"
@@ -42,22 +43,35 @@ std::string FindMismatch(lua_State* lua, const BoundMember& member, const Signat
     return Mismatch().what();
 }
 
-int Explain(lua_State* lua, const BoundMember& member, const Overload& overload, int count,
-            const std::exception& error) {
+void PushProblem(lua_State* lua, const BoundMember& member, const Overload& overload, int count,
+                 const std::exception& error) {
     lua_settop(lua, count);
     const bool mismatch = dynamic_cast<const Mismatch*>(&error) != nullptr;
     Conversion<std::string>::Push(lua, mismatch ? FindMismatch(lua, member, *overload.signature) : error.what());
-    return lua_gettop(lua);
 }
 
-inline int Invoke(lua_State* lua, const BoundMember& member, const Overload& overload, int count) {
-    int problem = 0;
+/// All that calling an overload takes, side by side: following pointers to it was a tenth of a short call's time.
+struct Entry {
+    Entry(const BoundMember& member, const Overload& overload)
+        : member(member),
+          overload(overload),
+          invoke(overload.signature->invoke),
+          mostArguments(overload.signature->variadic ? std::numeric_limits<int>::max()
+                                                     : overload.signature->parameterCount) {}
+
+    const BoundMember& member;
+    Overload overload;
+    decltype(Signature::invoke) invoke;
+    int mostArguments;
+};
+
+inline int Invoke(lua_State* lua, const Entry& entry, int count) {
     try {
-        return overload.Invoke(lua);
+        return entry.invoke(lua, entry.overload.target);
     } catch (const std::exception& error) {
-        problem = Explain(lua, member, overload, count, error);
+        PushProblem(lua, entry.member, entry.overload, count, error);
     }
-    return Fail(lua, member, ReadText(lua, problem));
+    return Fail(lua, entry.member, ReadText(lua, -1));
 }
 
 int CountLessTrailingNils(lua_State* lua) {
@@ -94,12 +108,13 @@ std::string DescribeOverloads(lua_State* lua, const BoundMember& member) {
     return fmt::format("expected {0}, got ({1})", fmt::join(forms, " or "), fmt::join(given, ", "));
 }
 
-const BoundMember& MemberAt(lua_State* lua, int index) {
-    return *static_cast<const BoundMember*>(lua_touserdata(lua, index));
+/// The entry of the running function's first overload.
+const Entry& OwnEntry(lua_State* lua) {
+    return *static_cast<const Entry*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
 int CallBest(lua_State* lua) {
-    const BoundMember& member = MemberAt(lua, lua_upvalueindex(1));
+    const BoundMember& member = OwnEntry(lua).member;
     const Overload* best = nullptr;
     std::optional<int> bestScore;
     for (const Overload& overload : member.overloads) {
@@ -109,23 +124,23 @@ int CallBest(lua_State* lua) {
         bestScore = score;
     }
     if (!best) return Fail(lua, member, DescribeOverloads(lua, member));
-    return Invoke(lua, member, *best, lua_gettop(lua));
+    return Invoke(lua, {member, *best}, lua_gettop(lua));
 }
 
 /// For a member with one overload, which need not be matched before it is read.
 int CallOnly(lua_State* lua) {
-    const BoundMember& member = MemberAt(lua, lua_upvalueindex(1));
-    const Overload& overload = member.overloads.front();
+    const Entry& entry = OwnEntry(lua);
     const int count = lua_gettop(lua);
-    if (count > overload.signature->parameterCount) [[unlikely]] {
-        if (!overload.signature->variadic) return CallBest(lua);
-    }
-    return Invoke(lua, member, overload, count);
+    return count <= entry.mostArguments ? Invoke(lua, entry, count) : CallBest(lua);
+}
+
+lua_CFunction CallerOf(const BoundMember& member) {
+    return member.overloads.size() == 1 ? &CallOnly : &CallBest;
 }
 
 int Construct(lua_State* lua) {
     if (lua_gettop(lua) > 0) lua_remove(lua, 1);  // the class's table
-    return MemberAt(lua, lua_upvalueindex(1)).overloads.size() == 1 ? CallOnly(lua) : CallBest(lua);
+    return CallerOf(OwnEntry(lua).member)(lua);
 }
 
 /// Lua hands these operators a second operand that means nothing.
@@ -145,7 +160,7 @@ const BoundMember* FindProperty(lua_State* lua) {
 int GetProperty(lua_State* lua) {
     const BoundMember* property = FindProperty(lua);
     if (!property) return 1;
-    if (property->kind != Kind::Constant) return Invoke(lua, *property, property->overloads.front(), 1);
+    if (property->kind != Kind::Constant) return Invoke(lua, {*property, property->overloads.front()}, 1);
     Conversion<ScriptValue>::Push(lua, property->value);
     return 1;
 }
@@ -170,7 +185,7 @@ int SetProperty(lua_State* lua) {
     if (!property->setter) return Fail(lua, *property, "cannot be set");
     lua_remove(lua, 2);
     if (property->kind == Kind::StaticProperty) lua_remove(lua, 1);
-    Invoke(lua, *property, *property->setter, lua_gettop(lua));
+    Invoke(lua, {*property, *property->setter}, lua_gettop(lua));
     return 0;
 }
 
@@ -219,21 +234,24 @@ private:
         const char* name = member.name.c_str();
         if (member.kind == Kind::Enumerator) {
             Conversion<ScriptValue>::Push(lua_, member.value);
-            return lua_setfield(lua_, class_, name);
-        }
-        if (member.kind == Kind::Constructor && member.owner != &bound_) return;
-
-        lua_pushlightuserdata(lua_, const_cast<BoundMember*>(&member));
-        if (member.kind == Kind::Constructor) {
-            lua_pushcclosure(lua_, &Construct, 1);
-            lua_setfield(lua_, classMetatable_, "__call");
+            lua_setfield(lua_, class_, name);
+        } else if (member.kind == Kind::Constructor) {
+            if (member.owner == &bound_) SetFunction(classMetatable_, "__call", &Construct, member);
+        } else if (member.name.starts_with("__")) {
+            SetFunction(boxMetatable_, name,
+                        member.name == "__unm" || member.name == "__len" ? &CallUnary : CallerOf(member), member);
         } else if (member.kind == Kind::Method || member.kind == Kind::Static) {
-            const bool unary = member.name == "__unm" || member.name == "__len";
-            lua_pushcclosure(lua_, unary ? &CallUnary : member.overloads.size() == 1 ? &CallOnly : &CallBest, 1);
-            lua_setfield(lua_, member.name.starts_with("__") ? boxMetatable_ : class_, name);
+            SetFunction(class_, name, CallerOf(member), member);
         } else {
+            lua_pushlightuserdata(lua_, const_cast<BoundMember*>(&member));
             lua_setfield(lua_, member.kind == Kind::Property ? properties_ : statics_, name);
         }
+    }
+
+    void SetFunction(int table, const char* name, lua_CFunction caller, const BoundMember& member) {
+        new (lua_newuserdata(lua_, sizeof(Entry))) Entry(member, member.overloads.front());
+        lua_pushcclosure(lua_, caller, 1);
+        lua_setfield(lua_, table, name);
     }
 
     void SetAccessor(int metatable, const char* event, lua_CFunction accessor, int properties) {
