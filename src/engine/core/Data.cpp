@@ -84,6 +84,10 @@ void Data::Fail(std::string_view problem) const {
     throw ContentError(Format("{0}: {1}{2}{3}", file_->name, place_, place_.empty() ? "" : ": ", problem));
 }
 
+std::string Data::ToJson() const {
+    return Node(value_).dump();
+}
+
 bool Data::IsNull() const {
     return Node(value_).is_null();
 }

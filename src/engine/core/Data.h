@@ -59,6 +59,9 @@ public:
     bool IsArray() const;
     bool IsObject() const;
 
+    /// The value as JSON again, without blanks.
+    std::string ToJson() const;
+
     /// The items of an array.
     std::vector<Data> Items() const;
     /// The members of an object, in the file's order.

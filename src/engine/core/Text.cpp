@@ -105,9 +105,14 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
+    return Split(text, std::string_view(&separator, 1));
+}
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> pieces;
-    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
+    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
         pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + separator.size());
     }
     pieces.push_back(text);
     return pieces;

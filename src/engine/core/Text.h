@@ -33,6 +33,8 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 std::string_view Trim(std::string_view text);
 /// The pieces between the separators, empty ones included. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+/// The same for a longer separator, which must not be empty.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 /// Replaces every occurrence, from the left; an empty `from` replaces nothing.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// The text after the last separator, or all of it.

@@ -95,7 +95,7 @@ template <class Result, class... Parameters>
 DeviceObject::Method DeviceObject::Adapt(std::function<Result(Parameters...)> function) {
     return [function = std::move(function)](const DeviceArguments& arguments) -> std::optional<DeviceValue> {
         if (arguments.size() != sizeof...(Parameters)) return std::nullopt;
-        return [&]<std::size_t... Index>(std::index_sequence<Index...>) -> std::optional<DeviceValue> {
+        return [&]<std::size_t... Index>(std::index_sequence<Index...>)->std::optional<DeviceValue> {
             if (!(std::holds_alternative<std::decay_t<Parameters>>(arguments[Index]) && ...)) return std::nullopt;
             if constexpr (std::is_void_v<Result>) {
                 function(std::get<std::decay_t<Parameters>>(arguments[Index])...);
@@ -103,7 +103,8 @@ DeviceObject::Method DeviceObject::Adapt(std::function<Result(Parameters...)> fu
             } else {
                 return DeviceValue(function(std::get<std::decay_t<Parameters>>(arguments[Index])...));
             }
-        }(std::index_sequence_for<Parameters...>());
+        }
+        (std::index_sequence_for<Parameters...>());
     };
 }
 

@@ -1,11 +1,10 @@
-#include "engine/device/DeviceBridge.h"
-
 #include <zip.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/device/Device.h"
+#include "engine/device/DeviceBridge.h"
 #include "support/EngineTest.h"
 
 namespace orvane::test {

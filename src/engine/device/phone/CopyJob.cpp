@@ -46,8 +46,8 @@ void CopyJob::StartCopy(std::string_view source, std::string_view destination) {
 }
 
 void CopyJob::StartUnzip(std::string_view archive, std::string_view destination) {
-    Start([this, from = Platform::DevicePath(archive), to = Platform::DevicePath(destination)](
-              const std::stop_token& stop) { Unzip(from, to, stop); });
+    Start([this, from = Platform::DevicePath(archive),
+           to = Platform::DevicePath(destination)](const std::stop_token& stop) { Unzip(from, to, stop); });
 }
 
 std::string CopyJob::Status() const {
@@ -86,7 +86,9 @@ void CopyJob::Copy(const fs::path& source, const fs::path& destination, const st
 void CopyJob::Unzip(const fs::path& archive, const fs::path& destination, const std::stop_token& stop) {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(archive.c_str(), ZIP_RDONLY, nullptr),
                                                              zip_discard);
-    const auto failure = [&](const char* reason) { return FileError(Format("cannot unzip {0}: {1}", archive, reason)); };
+    const auto failure = [&](const char* reason) {
+        return FileError(Format("cannot unzip {0}: {1}", archive, reason));
+    };
     if (!zip) throw failure("it is missing, or not a ZIP file");
 
     for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {

@@ -58,9 +58,8 @@ DeviceHandle MakeGallery() {
 
 DeviceHandle MakeIosApp() {
     auto app = std::make_shared<DeviceObject>(std::string(DeviceBridge::kIosAppClass));
-    app->Define("_GetImage", [](const std::string& name) {
-        return JoinInside(Platform::StreamingFolder(), name).string();
-    });
+    app->Define("_GetImage",
+                [](const std::string& name) { return JoinInside(Platform::StreamingFolder(), name).string(); });
     app->Define("_GetPayBGColorIndex", [] { return Settings::Integer("phonePayColorIndex", 0); });
     app->Define("_GetDisplayName", [] { return Settings::Text("phoneAppName", "Orvane"); });
     app->Define("_GetBundleVersion", &PhoneActivity::PackageVersion);
