@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+/// Collects what one camera draws in one render.
+class DrawList {
+public:
+    struct Item {
+        Ref<Mesh> mesh;
+        Ref<Material> material;
+        Matrix4 localToWorld;
+        Bounds worldBounds;
+        int subMesh = 0;
+        int subMeshCount = 1;
+        int queue = 0;
+        int sortingOrder = 0;
+        int layer = 0;
+        float distance = 0;
+        std::uint64_t serial = 0;
+        bool receivesShadows = false;
+
+        bool IsOpaque() const { return queue <= kLastOpaqueQueue; }
+    };
+
+    explicit DrawList(const Camera& camera);
+
+    /// The camera that is drawn for, which particles and trails turn to.
+    const Camera& Viewer() const { return camera_; }
+
+    /// Adds a mesh with the renderer's materials, one for each sub-mesh; further materials draw the last one again.
+    void Add(Mesh& mesh, const Matrix4& localToWorld);
+    /// Adds one sub-mesh with any material. Those of one renderer that nothing else tells apart draw in this order.
+    void Add(Mesh& mesh, int subMesh, Material& material, const Matrix4& localToWorld);
+
+    /// Adds all that a renderer submits.
+    void Collect(Renderer& renderer);
+    /// Adds every sub-mesh of a mesh that belongs to no renderer.
+    void CollectLoose(Mesh& mesh, Material& material, const Matrix4& localToWorld, int layer);
+
+    /// Puts the items in drawing order, and joins neighbouring sub-meshes that one call can draw.
+    const std::vector<Item>& Finish();
+
+private:
+    void Begin(const Bounds& worldBounds, int layer);
+
+    const Camera& camera_;
+    Matrix4 worldToCamera_;
+    const Renderer* renderer_ = nullptr;
+    Item shared_;  ///< what the items of the current renderer have in common
+    std::vector<Item> items_;
+};
+
+}  // namespace engine
