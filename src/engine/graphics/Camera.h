@@ -79,11 +79,7 @@ public:
 
     template <class Field>
     static void ListFields(Field& field) {
-        field("orthographic", &Camera::orthographic);
-        field("fieldOfView", &Camera::fieldOfView);
-        field("orthographicSize", &Camera::orthographicSize);
-        field("nearClip", &Camera::nearClip);
-        field("farClip", &Camera::farClip);
+        Lens::ListFields(field);
         field("depth", &Camera::depth);
         field("clearMode", &Camera::clearMode);
         field("backgroundColor", &Camera::backgroundColor);
@@ -131,13 +127,9 @@ public:
     Ray ScreenRay(Vector2 point) const;
 
 private:
-    friend class CameraPass;
-
     void OnEnable() override;
     void OnDisable() override;
     Vector2 TargetSize() const;
-
-    bool rendering_ = false;
 };
 
 }  // namespace engine

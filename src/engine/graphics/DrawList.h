@@ -11,6 +11,17 @@ namespace engine {
 class Camera;
 class Renderer;
 
+/// A mesh that is drawn without a renderer, all of it with one material.
+struct LooseMesh {
+    Ref<Mesh> mesh;
+    Ref<Material> material;
+    Matrix4 localToWorld;
+    int layer = 0;
+    int sortingOrder = 0;
+
+    Bounds WorldBounds() const { return mesh->LocalBounds().Transformed(localToWorld); }
+};
+
 /// Collects what one camera draws in one render.
 class DrawList {
 public:
@@ -25,7 +36,7 @@ public:
         int sortingOrder = 0;
         int layer = 0;
         float distance = 0;
-        std::uint64_t serial = 0;
+        std::uint64_t rank = 0;  ///< decides among items that nothing else tells apart
         bool receivesShadows = false;
 
         bool IsOpaque() const { return queue <= kLastOpaqueQueue; }
@@ -40,17 +51,18 @@ public:
     void Add(Mesh& mesh, const Matrix4& localToWorld);
     /// Adds one sub-mesh with any material. Those of one renderer that nothing else tells apart draw in this order.
     void Add(Mesh& mesh, int subMesh, Material& material, const Matrix4& localToWorld);
+    /// Adds a sub-mesh of a static batch, which lies in world space and draws in its own order.
+    void AddBatched(Mesh& joined, int subMesh, Material& material);
 
     /// Adds all that a renderer submits.
     void Collect(Renderer& renderer);
-    /// Adds every sub-mesh of a mesh that belongs to no renderer.
-    void CollectLoose(Mesh& mesh, Material& material, const Matrix4& localToWorld, int layer);
+    void Collect(const LooseMesh& loose);
 
     /// Puts the items in drawing order, and joins neighbouring sub-meshes that one call can draw.
     const std::vector<Item>& Finish();
 
 private:
-    void Begin(const Bounds& worldBounds, int layer);
+    void Begin(const Bounds& worldBounds, int layer, int sortingOrder);
 
     const Camera& camera_;
     Matrix4 worldToCamera_;

@@ -14,6 +14,8 @@ public:
     /// Covers the viewport of the camera that is rendering, or else the screen, with one pass of a material. The quad
     /// has texture coordinates from 0 to 1, and `color` as its vertex colour.
     static void ScreenQuad(Material& material, int pass = 0, Color color = kWhite);
+    /// Overwrites the same area with a texture.
+    static void ScreenQuad(Texture& texture);
 
     /// Fills `destination` with `source`. Throws when they are the same texture.
     static void Copy(Texture& source, RenderTexture& destination);
@@ -22,7 +24,7 @@ public:
                      std::optional<int> pass = std::nullopt);
 
     /// Has this frame's cameras draw a mesh.
-    static void MeshThisFrame(Mesh& mesh, const Matrix4& localToWorld, Material& material, int layer);
+    static void MeshThisFrame(Mesh& mesh, const Matrix4& localToWorld, Material& material, int layer, int sortingOrder = 0);
 
     /// While this is on, front and back of every triangle change places, as they do in a mirror.
     static bool IsCullingInverted();

@@ -20,6 +20,15 @@ struct Frustum {
 
 /// A lens. Camera space has x right and y up, and looks along -z.
 struct Lens {
+    template <class Field>
+    static void ListFields(Field& field) {
+        field("orthographic", &Lens::orthographic);
+        field("fieldOfView", &Lens::fieldOfView);
+        field("orthographicSize", &Lens::orthographicSize);
+        field("nearClip", &Lens::nearClip);
+        field("farClip", &Lens::farClip);
+    }
+
     /// From camera space to clip space. Values that make no lens are replaced by the nearest that do.
     Matrix4 ProjectionAt(float aspect) const;
 
@@ -32,6 +41,9 @@ struct Lens {
 
 /// From the world to the camera space of an eye; no scale applies.
 Matrix4 ViewFrom(Vector3 position, Quaternion rotation);
+
+/// From clip space to the space of a texture, in which the view runs from 0 to 1 on each axis.
+Matrix4 ClipToTexture();
 
 /// The projection with its near plane replaced by `plane`, given in camera space with the kept side in front.
 Matrix4 ObliqueProjection(Matrix4 projection, Vector4 plane);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Camera;
+
 /// For a component that shows developers what the game does not draw. It is called once a frame while it runs, on the
 /// editor platform only.
 class GizmoHandler {
@@ -22,7 +24,7 @@ public:
     static void Line(Vector3 from, Vector3 to, Color color, float seconds = 0);
 
     /// Calls the handlers and draws what was asked for. The main camera calls it.
-    static void Draw(class Camera& camera);
+    static void Draw(const Camera& camera);
 };
 
 }  // namespace engine

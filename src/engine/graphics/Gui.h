@@ -21,7 +21,7 @@ private:
 };
 
 /// Immediate-mode controls for developer panels, drawn over everything. Call them from `Component::OnGui`, which runs
-/// once a frame; elsewhere they throw. Rectangles are pixels from the top left corner of the screen, or of the scroll
+/// once a frame. Rectangles are pixels from the top left corner of the screen, or of the scroll
 /// view's content, and a control is known from frame to frame by its rectangle. Clicks and keys come from `Input`, and
 /// work without a display too.
 class Gui {
@@ -36,17 +36,13 @@ public:
     static bool Toggle(Rect area, bool value, std::string_view text);
     /// One line. Answers the text as it is after this frame's typing.
     static std::string TextField(Rect area, std::string text);
-    /// The same with many lines.
-    static std::string TextArea(Rect area, std::string text);
 
     /// The controls up to `EndScrollView` lie in `content`, which is seen through `area`. Takes and answers how far it
     /// is scrolled.
     static Vector2 BeginScrollView(Rect area, Vector2 scroll, Rect content);
     static void EndScrollView();
 
-    /// The height that a label of this width needs.
-    static float TextHeight(std::string_view text, float width);
-    /// The pointer, in the coordinates of the rectangles.
+    /// The pointer, from the top left corner of the screen.
     static Vector2 MousePosition();
 
     /// While off, controls are greyed out and take no input. It is on again in every frame.

@@ -61,6 +61,9 @@ public:
     /// What is drawn with for one of the shader's properties; always of that property's kind.
     const ShaderValue& ValueOf(const Shader::Property& property) const;
 
+    /// A texture's scale, then its offset.
+    Vector4 Tiling(std::string_view name) const;
+
     Ref<Shader> shader;
 
 private:
@@ -68,10 +71,9 @@ private:
     void Set(std::string_view name, ShaderValue value);
     template <class T>
     T Get(std::string_view name) const;
-    Vector4 Tiling(std::string_view name) const;
 
     TextMap<ShaderValue> values_;
-    TextMap<Vector4> tilings_;  ///< scale, then offset
+    TextMap<Vector4> tilings_;
     std::optional<int> queue_;
 };
 

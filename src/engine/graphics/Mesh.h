@@ -37,7 +37,15 @@ struct Geometry {
     int SubMeshCount() const { return static_cast<int>(subMeshStarts.size()) + 1; }
     /// Where a sub-mesh begins in `indices`; for `SubMeshCount()`, where the last one ends.
     std::uint32_t SubMeshStart(int subMesh) const;
+
+    /// Throws when an index or a sub-mesh lies outside, or a triangle is not whole.
+    void Check() const;
 };
+
+/// Whether a transformation turns clockwise into anticlockwise.
+bool Mirrors(const Matrix4& matrix);
+/// What a transformation does to the directions of normals; their lengths stay near 1.
+Matrix4 NormalMatrix(const Matrix4& matrix);
 
 /// Geometry that can be drawn. It stays in memory, and goes to the device when it is next drawn. Main thread only.
 class Mesh final : public Asset {
@@ -52,7 +60,7 @@ public:
     static Ref<Mesh> Sphere();
 
     const Geometry& Shape() const { return geometry_; }
-    /// Throws, changing nothing, when an index or a sub-mesh lies outside or a triangle is not whole.
+    /// Throws as `Geometry::Check` does, changing nothing.
     void SetShape(Geometry geometry);
     /// Moves the geometry out and leaves the mesh empty, so that one rebuilt every frame can reuse its memory.
     Geometry TakeShape();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ inline constexpr int kTransparentQueue = 3000;
 /// What a shader's property holds. A colour is a vector; an empty texture reads as white.
 using ShaderValue = std::variant<float, Vector4, Matrix4, Ref<Texture>>;
 
+/// How closely a lit pass works out its light.
+enum class Shading { PerVertex, PerPixel, Shadowed };
+
 /// How surfaces are drawn: a JSON head that describes properties and passes, a line "---", and GLSL ES 3.00.
 ///
 ///     {"name": "Tinted", "queue": 3000, "properties": {"_MainTex": "texture", "_Color": [1, 1, 1, 1]},
@@ -44,7 +48,8 @@ public:
         std::string fragment;  ///< the function that answers the colour
         PassState state;
         int detail = 0;
-        std::unique_ptr<GpuProgram> program;
+        bool lit = false;  ///< whether it calls `Lighting()`, and so has a program for each `Shading`
+        std::array<std::unique_ptr<GpuProgram>, 3> programs;
     };
 
     /// Throws a `ContentError` that names `fileName` when the head is unusable.
@@ -72,6 +77,8 @@ public:
     std::string_view Tag(std::string_view name) const;
     const std::vector<Property>& Properties() const { return properties_; }
     const Property* FindProperty(std::string_view name) const;
+    /// Whether any pass is lit.
+    bool IsLit() const;
 
     /// Whether every pass compiles, which it tries at once. Without a display none is known to fail.
     bool IsSupported();
@@ -79,10 +86,11 @@ public:
     /// The passes in use, in order.
     std::vector<Pass*> ActivePasses();
     /// A pass's program, or null when it does not compile. The display must be open.
-    GpuProgram* ProgramOf(Pass& pass);
+    GpuProgram* ProgramOf(Pass& pass, Shading shading);
 
 private:
     void OnUnload() override;
+    void ReadHead(const Data& head);
 
     std::string fileName_;
     std::string fullName_;

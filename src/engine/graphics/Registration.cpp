@@ -1,0 +1,23 @@
+#include "engine/graphics/Registration.h"
+
+#include "engine/content/AssetKind.h"
+#include "engine/core/ComponentType.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Lighting.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Projector.h"
+#include "engine/graphics/model/Model.h"
+
+namespace engine {
+
+void RegisterGraphics() {
+    ComponentType::Register<Camera, Skybox, Light, Atmosphere, Projector, MeshHolder, MeshRenderer>();
+
+    using enum AssetKind::Form;
+    AssetKind::Register({".png", ".jpg", ".jpeg"}, Opaque, Texture::Read);
+    AssetKind::Register({".shader"}, Opaque, Shader::Read);
+    AssetKind::Register({".material"}, Json, Material::Read);
+    AssetKind::Register({".glb", ".gltf"}, Opaque, Model::Read);
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Lighting.h"
+#include "engine/graphics/gpu/Painter.h"
+
+namespace engine {
+
+/// Draws what the light sees of the camera's view, as `Quality` says. The maps are good until the next call. The
+/// display must be open.
+ShadowInputs DrawShadowMaps(const Camera& camera, const Light& light);
+
+}  // namespace engine
