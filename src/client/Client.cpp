@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "client/InputReplay.h"
 #include "client/Registration.h"
 #include "engine/content/Levels.h"
 #include "engine/core/Application.h"
@@ -13,10 +14,13 @@
 #include "engine/core/Format.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Text.h"
+#include "engine/graphics/display/Display.h"
 
 namespace orvane {
 namespace {
 
+using engine::Display;
 using engine::FrameLoop;
 
 std::filesystem::path UserDataFolder() {
@@ -34,6 +38,14 @@ void LoadSettings(const ClientOptions& options) {
         if (mark == 0 || mark == std::string::npos) throw std::invalid_argument("--set takes NAME=VALUE");
         engine::Settings::Set(setting.substr(0, mark), setting.substr(mark + 1));
     }
+}
+
+Display::Options DisplayOptions(const ClientOptions& options) {
+    const std::vector<std::string_view> sides = engine::Split(options.size, 'x');
+    const std::optional<int> width = engine::ParseInt(sides.front());
+    const std::optional<int> height = engine::ParseInt(sides.back());
+    if (sides.size() != 2 || !width || !height) throw std::invalid_argument("--size takes WIDTHxHEIGHT, as in 1280x720");
+    return {*width, *height, options.headless, engine::Settings::Text("windowTitle", "Orvane")};
 }
 
 /// Makes an interrupt or a request to terminate a normal quit. A second one ends the process at once.
@@ -61,9 +73,20 @@ int RunClient(const ClientOptions& options) {
     engine::Clock::ForceStep(options.step);
     RegisterEverything();
 
+    std::optional<InputReplay> replay;
+    if (!options.input.empty()) replay.emplace(options.input);
+    // Joined before the display is, which closes in the same stage.
+    std::optional<engine::Image> lastFrame;
+    const engine::Connection capturing = FrameLoop::At(engine::Stage::Shutdown, [&] {
+        if (!options.screenshot.empty()) lastFrame = Display::Capture();
+    });
+    Display::Open(DisplayOptions(options));
+
     const engine::Connection quitting = QuitOnSignals();
     if (!engine::Levels::Load("Boot")) engine::Application::Quit(2);  // the failure has had its line
-    return FrameLoop::Run(options.frames);
+    const int status = FrameLoop::Run(options.frames);
+    if (lastFrame) engine::ReplaceFile(std::filesystem::absolute(options.screenshot), lastFrame->EncodePng());
+    return status;
 }
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include "app/Registration.h"
 #include "bindings/Bindings.h"
 #include "engine/audio/Registration.h"
+#include "engine/graphics/Registration.h"
 #include "engine/physics/Registration.h"
 #include "engine/script/Binder.h"
 
@@ -10,6 +11,7 @@ namespace orvane {
 
 void RegisterEverything() {
     engine::RegisterAudio();
+    engine::RegisterGraphics();
     engine::RegisterPhysics();
     BindAll(engine::Binder::Instance());
     RegisterApp();

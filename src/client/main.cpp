@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
     program.add_option("--set", options.settings, "Overrides a setting; may be repeated")
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);
+    program.add_flag("--headless", options.headless, "Opens no window or sound device, and still draws");
+    program.add_option("--size", options.size, "The screen, in pixels (1280x720)")->type_name("WIDTHxHEIGHT");
+    program.add_option("--input", options.input, "Replays touches, keys and pauses from a file")->type_name("FILE");
+    program.add_option("--screenshot", options.screenshot, "Saves the last frame")->type_name("FILE.png");
     program.add_option("--frames", options.frames, "Quits after this many frames")->check(CLI::Range(0L, 1L << 40));
     program.add_option("--step", options.step, "Gives every frame this length in seconds, and does not wait")
         ->check(CLI::Range(1e-6, 3600.0));

@@ -45,7 +45,7 @@ Geometry QuadShape() {
 Geometry CubeShape() {
     constexpr auto kTurns = std::to_array<Vector3>({{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}});
     Geometry cube;
-    for (const Vector3 turn : kTurns) AddFace(cube, FromEuler(turn), 0.5F);
+    for (const Vector3& turn : kTurns) AddFace(cube, FromEuler(turn), 0.5F);
     return cube;
 }
 

@@ -99,6 +99,7 @@ class VideoDriver {
 public:
     explicit VideoDriver(bool headless) {
         if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kHeadlessDriver.data(), SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // `Input` does that itself
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -137,7 +138,6 @@ public:
 private:
     void TakeEvents() const {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-            // An interrupt or a request to terminate arrives as a quit, too.
             if (event.type == SDL_QUIT) Application::Quit();
             if (!headless_) TakeEvent(event);
         }

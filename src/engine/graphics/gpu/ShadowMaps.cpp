@@ -56,16 +56,16 @@ Corners CornersOfStretch(const Camera& camera, float from, float to, const Matri
 
 Bounds CloseFit(const Corners& corners) {
     Bounds box{corners.front()};
-    for (const Vector3 corner : corners) box = box.Joined({corner});
+    for (const Vector3& corner : corners) box = box.Joined({corner});
     return box;
 }
 
 /// A cube around the stretch's sphere, which is the same however the camera turns, moved to whole pixels.
 Bounds StableFit(const Corners& corners, int pixels) {
     Vector3 center;
-    for (const Vector3 corner : corners) center += corner / 8.0F;
+    for (const Vector3& corner : corners) center += corner / 8.0F;
     float radius = 0;
-    for (const Vector3 corner : corners) radius = std::max(radius, glm::distance(center, corner));
+    for (const Vector3& corner : corners) radius = std::max(radius, glm::distance(center, corner));
     const float side = std::floor(radius * 2) + 1;
     const float pixel = side / static_cast<float>(pixels);
     return {glm::round(center / pixel) * pixel, Vector3(side)};
