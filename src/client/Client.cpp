@@ -7,6 +7,7 @@
 
 #include "client/InputReplay.h"
 #include "client/Registration.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/content/Levels.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -44,7 +45,8 @@ Display::Options DisplayOptions(const ClientOptions& options) {
     const std::vector<std::string_view> sides = engine::Split(options.size, 'x');
     const std::optional<int> width = engine::ParseInt(sides.front());
     const std::optional<int> height = engine::ParseInt(sides.back());
-    if (sides.size() != 2 || !width || !height) throw std::invalid_argument("--size takes WIDTHxHEIGHT, as in 1280x720");
+    if (sides.size() != 2 || !width || !height)
+        throw std::invalid_argument("--size takes WIDTHxHEIGHT, as in 1280x720");
     return {*width, *height, options.headless, engine::Settings::Text("windowTitle", "Orvane")};
 }
 
@@ -81,6 +83,7 @@ int RunClient(const ClientOptions& options) {
         if (!options.screenshot.empty()) lastFrame = Display::Capture();
     });
     Display::Open(DisplayOptions(options));
+    if (!options.headless) engine::AudioOutput::UseDevice();
 
     const engine::Connection quitting = QuitOnSignals();
     if (!engine::Levels::Load("Boot")) engine::Application::Quit(2);  // the failure has had its line

@@ -42,7 +42,8 @@ protected:
     /// A material of a built-in shader.
     static engine::Ref<engine::Material> Paint(engine::Color color, std::string_view shader = "Unlit");
     /// A rectangle that faces such a camera.
-    static engine::Ref<engine::MeshRenderer> AddQuad(engine::Rect area, float z, engine::Ref<engine::Material> material);
+    static engine::Ref<engine::MeshRenderer> AddQuad(engine::Rect area, float z,
+                                                     engine::Ref<engine::Material> material);
     /// An object that draws a mesh.
     static engine::Ref<engine::MeshRenderer> AddShape(engine::Ref<engine::Mesh> mesh, engine::Vector3 position,
                                                       engine::Vector3 scale, engine::Ref<engine::Material> material);

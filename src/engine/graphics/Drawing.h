@@ -24,7 +24,8 @@ public:
                      std::optional<int> pass = std::nullopt);
 
     /// Has this frame's cameras draw a mesh.
-    static void MeshThisFrame(Mesh& mesh, const Matrix4& localToWorld, Material& material, int layer, int sortingOrder = 0);
+    static void MeshThisFrame(Mesh& mesh, const Matrix4& localToWorld, Material& material, int layer,
+                              int sortingOrder = 0);
 
     /// While this is on, front and back of every triangle change places, as they do in a mirror.
     static bool IsCullingInverted();

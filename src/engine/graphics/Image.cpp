@@ -52,8 +52,8 @@ Color Pixel::AsColor() const {
 
 void Image::CheckSize(int width, int height) {
     if (width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide) return;
-    throw std::invalid_argument(Format("a picture cannot be {0} x {1} pixels: each side is from 1 to {2}", width,
-                                       height, kMaxSide));
+    throw std::invalid_argument(
+        Format("a picture cannot be {0} x {1} pixels: each side is from 1 to {2}", width, height, kMaxSide));
 }
 
 Image::Image(int width, int height, Pixel fill) : width_(width), height_(height) {

@@ -43,7 +43,8 @@ Geometry QuadShape() {
 }
 
 Geometry CubeShape() {
-    constexpr auto kTurns = std::to_array<Vector3>({{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}});
+    constexpr auto kTurns =
+        std::to_array<Vector3>({{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}});
     Geometry cube;
     for (const Vector3& turn : kTurns) AddFace(cube, FromEuler(turn), 0.5F);
     return cube;
@@ -114,8 +115,7 @@ void Geometry::Check() const {
     if (!std::ranges::all_of(indices, isVertex)) {
         throw std::invalid_argument("a mesh's triangle names a vertex that is not there");
     }
-    if (!std::ranges::all_of(subMeshStarts, startsTriangle) ||
-        !std::ranges::is_sorted(subMeshStarts)) {
+    if (!std::ranges::all_of(subMeshStarts, startsTriangle) || !std::ranges::is_sorted(subMeshStarts)) {
         throw std::invalid_argument("a mesh's sub-meshes do not divide its triangles");
     }
 }

@@ -28,7 +28,8 @@ void MeshRenderer::Batch(SceneObject& root) {
         for (MeshRenderer* renderer : group) {
             const SceneObject& object = renderer->Owner();
             shape.Append(renderer->HeldMesh()->Shape(), object.LocalToWorld());
-            renderer->batch_ = {joined, renderer->HeldMesh()->Id(), shape.SubMeshCount() - 1, object.PlacementVersion()};
+            renderer->batch_ = {joined, renderer->HeldMesh()->Id(), shape.SubMeshCount() - 1,
+                                object.PlacementVersion()};
         }
         joined->SetShape(std::move(shape));
     }

@@ -23,7 +23,8 @@ public:
     /// With 0, light is worked out for each vertex and casts no shadows.
     static inline int pixelLightCount = 1;
     static inline ShadowFit shadowFit = ShadowFit::Stable;
-    /// The view is cut into 2 or 4 stretches, the near ones shorter, each with a shadow map of its own; 0 leaves it whole.
+    /// The view is cut into 2 or 4 stretches, the near ones shorter, each with a shadow map of its own; 0 leaves it
+    /// whole.
     static inline int shadowCascades = 0;
     /// How far from the camera shadows are drawn.
     static inline float shadowDistance = 40;

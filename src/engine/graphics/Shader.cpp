@@ -67,8 +67,8 @@ ShaderValue ReadFallback(const Data& value) {
 }
 
 Shader::Pass ReadPass(const Data& entry) {
-    entry.Allow(
-        {"vertex", "fragment", "blend", "depthTest", "cull", "depthWrite", "colorWrite", "depthOffset", "detail", "lit"});
+    entry.Allow({"vertex", "fragment", "blend", "depthTest", "cull", "depthWrite", "colorWrite", "depthOffset",
+                 "detail", "lit"});
     Shader::Pass pass;
     pass.vertex = entry.Get<std::string>("vertex", "");
     pass.fragment = entry.At("fragment").As<std::string>();

@@ -1,6 +1,5 @@
-#include "engine/graphics/Camera.h"
-
 #include "engine/core/Screen.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Lighting.h"
 #include "engine/graphics/Statistics.h"
@@ -226,7 +225,7 @@ TEST_F(CameraWithoutDisplay, TheFrustumMeetsOnlyBoxesThatReachIntoIt) {
     Screen::SetSize(100, 100);
     camera_->fieldOfView = 90;
     camera_->farClip = 50;
-    const std::pair<Vector3, bool> cases[] = {{{0, 0, 10}, true},   {{0, 0, -2}, false},   {{10.9F, 0, 10}, true},
+    const std::pair<Vector3, bool> cases[] = {{{0, 0, 10}, true},      {{0, 0, -2}, false},      {{10.9F, 0, 10}, true},
                                               {{11.1F, 0, 10}, false}, {{0, -11.1F, 10}, false}, {{0, 0, 50.4F}, true},
                                               {{0, 0, 50.6F}, false}};
     for (const auto& [center, met] : cases) {

@@ -110,7 +110,9 @@ public:
     ~VideoDriver() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
     /// Where there is no screen, the library quietly takes the driver that shows nothing.
-    static bool FellBack() { return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == kHeadlessDriver; }
+    static bool FellBack() {
+        return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == kHeadlessDriver;
+    }
 };
 
 class Window {

@@ -209,7 +209,8 @@ void GuiContext::Draw() {
     if (!mesh_) mesh_ = MakeAsset<Mesh>();
     mesh_->SetShape(std::move(geometry));
 
-    const PassInputs inputs{.cameraToClip = glm::ortho(0.0F, Screen::Size().x, Screen::Size().y, 0.0F), .overlay = true};
+    const PassInputs inputs{.cameraToClip = glm::ortho(0.0F, Screen::Size().x, Screen::Size().y, 0.0F),
+                            .overlay = true};
     Canvas canvas = Canvas::WholeScreen();
     int subMesh = 0;
     for (const PixelRect scissor : scissors) {

@@ -111,7 +111,8 @@ void CameraPass::Collect(DrawList& list) {
     const Frustum frustum = camera_.ViewFrustum();
     std::vector<Renderer*> inView;
     for (Renderer* renderer : Renderer::AllRunning()) {
-        if (!InMask(camera_.cullingMask, renderer->Owner().Layer()) || !frustum.Meets(renderer->WorldBounds())) continue;
+        if (!InMask(camera_.cullingMask, renderer->Owner().Layer()) || !frustum.Meets(renderer->WorldBounds()))
+            continue;
         renderer->seen_ = true;
         inView.push_back(renderer);
     }
@@ -212,7 +213,8 @@ void CameraPass::Project(const Projector& projector, Items opaque) {
     inputs_.worldToProjector = ClipToTexture() * worldToClip;
     inputs_.shading = shading_;
     for (const Item& item : opaque) {
-        if (!material->shader || InMask(projector.ignoreLayers, item.layer) || !frustum.Meets(item.worldBounds)) continue;
+        if (!material->shader || InMask(projector.ignoreLayers, item.layer) || !frustum.Meets(item.worldBounds))
+            continue;
         inputs_.objectToWorld = item.localToWorld;
         Painter::Draw(PartOf(item), *material->shader, *material, inputs_);
     }

@@ -110,7 +110,8 @@ Canvas Canvas::Whole(RenderTexture& texture) {
 
 GpuTarget* Canvas::Target() const {
     if (!Gpu::IsOpen() || viewport.IsEmpty() || scissor.IsEmpty()) return nullptr;
-    if (const auto* texture = std::get_if<Ref<RenderTexture>>(&place)) return *texture ? &(*texture)->Target() : nullptr;
+    if (const auto* texture = std::get_if<Ref<RenderTexture>>(&place))
+        return *texture ? &(*texture)->Target() : nullptr;
     if (const auto* target = std::get_if<GpuTarget*>(&place)) return *target;
     return &Painter::ScreenTarget();
 }

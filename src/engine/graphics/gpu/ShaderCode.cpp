@@ -132,8 +132,8 @@ std::string VertexStage(const ShaderCode& code, const Shader::Pass& pass, const 
         return property.name == Material::kMainTexture && IsTexture(property);
     });
     const bool custom = !pass.vertex.empty();
-    const std::string main = Format(kVertexMain, tiled ? " * _MainTexTiling.xy + _MainTexTiling.zw" : "",
-                                    custom ? pass.vertex + "();" : "");
+    const std::string main =
+        Format(kVertexMain, tiled ? " * _MainTexTiling.xy + _MainTexTiling.zw" : "", custom ? pass.vertex + "();" : "");
     return Format("#version 300 es\n#define VERTEX\n#define VARYING out\n{0}{1}{2}{3}", head, kVertexInputs,
                   custom ? Body(code) : "", main);
 }

@@ -30,7 +30,9 @@ tinygltf::FsCallbacks NoFiles() {
     tinygltf::FsCallbacks callbacks{};
     callbacks.FileExists = [](const std::string&, void*) { return false; };
     callbacks.ExpandFilePath = [](const std::string& path, void*) { return path; };
-    callbacks.ReadWholeFile = [](std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; };
+    callbacks.ReadWholeFile = [](std::vector<unsigned char>*, std::string*, const std::string&, void*) {
+        return false;
+    };
     return callbacks;
 }
 
@@ -100,7 +102,8 @@ std::vector<double> GltfFile::Numbers(int accessorIndex, int width) const {
     const tinygltf::BufferView& view = ItemOf(contents_->bufferViews, accessor.bufferView);
     const std::vector<unsigned char>& buffer = ItemOf(contents_->buffers, view.buffer).data;
     const int numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-    if (WidthOf(accessorIndex) != width || numberSize <= 0 || accessor.sparse.isSparse) Fail("data of an unexpected kind");
+    if (WidthOf(accessorIndex) != width || numberSize <= 0 || accessor.sparse.isSparse)
+        Fail("data of an unexpected kind");
     if (accessor.count == 0) return {};
 
     // Worked out by subtracting and dividing, which cannot overflow.
@@ -108,7 +111,8 @@ std::vector<double> GltfFile::Numbers(int accessorIndex, int width) const {
     const std::size_t stride = std::max(view.byteStride, elementSize);
     const bool viewFits = view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset;
     const bool firstFits = elementSize <= view.byteLength && accessor.byteOffset <= view.byteLength - elementSize;
-    if (!viewFits || !firstFits || accessor.count - 1 > (view.byteLength - elementSize - accessor.byteOffset) / stride) {
+    if (!viewFits || !firstFits ||
+        accessor.count - 1 > (view.byteLength - elementSize - accessor.byteOffset) / stride) {
         Fail("data reaches beyond its buffer");
     }
 
@@ -118,7 +122,8 @@ std::vector<double> GltfFile::Numbers(int accessorIndex, int width) const {
         const unsigned char* bytes = &buffer[view.byteOffset + accessor.byteOffset + element * stride];
         for (int i = 0; i < width; ++i, bytes += numberSize) numbers.push_back(ReadNumber(bytes, accessor));
     }
-    if (!std::ranges::all_of(numbers, [](double number) { return std::isfinite(number); })) Fail("a number is not finite");
+    if (!std::ranges::all_of(numbers, [](double number) { return std::isfinite(number); }))
+        Fail("a number is not finite");
     return numbers;
 }
 

@@ -23,7 +23,8 @@ void ReadAttribute(const GltfFile& file, const tinygltf::Primitive& primitive, c
     const int width = std::clamp(file.WidthOf(attribute->second), 1, 4);
     const std::vector<float> numbers = file.Floats(attribute->second, width);
     if (name == "POSITION") vertices.resize(numbers.size() / width);
-    if (numbers.size() != vertices.size() * width) throw std::runtime_error("damaged model: " + name + " is not for every vertex");
+    if (numbers.size() != vertices.size() * width)
+        throw std::runtime_error("damaged model: " + name + " is not for every vertex");
 
     auto number = numbers.begin();
     for (Vertex& vertex : vertices) {
@@ -76,7 +77,8 @@ Ref<Asset> Model::Read(AssetFile& file) {
 }
 
 Ref<Asset> Model::Part(std::string_view name) {
-    const auto part = std::ranges::find_if(parts_, [&](const Ref<Asset>& each) { return each && each->Name() == name; });
+    const auto part =
+        std::ranges::find_if(parts_, [&](const Ref<Asset>& each) { return each && each->Name() == name; });
     return part == parts_.end() ? nullptr : *part;
 }
 
