@@ -12,6 +12,8 @@ namespace engine {
 /// setting `systemFont` stands in.
 class SystemFont final : public Asset {
 public:
+    static constexpr std::string_view kDefaultFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
     SystemFont(std::string name, int size) : size_(size) { SetName(std::move(name)); }
 
     int Size() const { return size_; }

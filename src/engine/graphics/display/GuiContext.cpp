@@ -23,7 +23,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFontFolder = "/usr/share/fonts";
-constexpr std::string_view kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr char32_t kLastAscii = 0x7E;
 
 constexpr auto kKeys = std::to_array<std::pair<ImGuiKey, Key>>({
@@ -43,7 +42,7 @@ std::filesystem::path FindFont(std::string_view name) {
         const bool isTrueType = path.extension() == ".ttf" || path.extension() == ".ttc";
         if (isTrueType && EqualsIgnoringCase(path.stem().native(), name)) return path;
     }
-    return Settings::Text("systemFont", kDefaultFont);
+    return Settings::Text("systemFont", SystemFont::kDefaultFile);
 }
 
 /// Empty when there is none; the library's small Latin font is used then.
