@@ -6,6 +6,7 @@ void BindAll(engine::Binder& lua) {
     BindAudio(lua);
     BindContent(lua);
     BindCore(lua);
+    BindFiles(lua);
     BindMath(lua);
     BindPhysics(lua);
 }

@@ -13,6 +13,7 @@ void BindAll(engine::Binder& lua);
 void BindAudio(engine::Binder& lua);
 void BindContent(engine::Binder& lua);
 void BindCore(engine::Binder& lua);
+void BindFiles(engine::Binder& lua);
 void BindMath(engine::Binder& lua);
 void BindPhysics(engine::Binder& lua);
 

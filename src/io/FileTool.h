@@ -1,17 +1,24 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Data.h"
 #include "io/CodeProgress.h"
 
 namespace orvane {
 
 /// How deep a listing goes.
 enum class SearchScope { TopFolder, AllFolders };
+
+constexpr auto Members(SearchScope /*scope*/) {
+    return std::to_array<engine::EnumMember<SearchScope>>(
+        {{"TopFolder", SearchScope::TopFolder}, {"AllFolders", SearchScope::AllFolders}});
+}
 
 /// The encodings in which texts are written.
 enum class TextEncoding { Utf8 };

@@ -1,5 +1,6 @@
 #include "io/PackFolder.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "io/LZ4Helper.h"
 #include "support/Archives.h"

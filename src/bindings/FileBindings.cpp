@@ -1,0 +1,84 @@
+#include "bindings/Bindings.h"
+#include "engine/script/Binder.h"
+#include "io/EncryptUtil.h"
+#include "io/FileTool.h"
+
+namespace orvane {
+namespace {
+
+using engine::Binder;
+using engine::Pick;
+
+/// The toolbox answers an absent text as it does an empty one.
+using Text = std::optional<std::string>;
+using Flag = std::optional<bool>;
+using Encoding = std::optional<TextEncoding>;
+
+void BindFileTool(Binder& lua) {
+    lua.Enum<SearchScope>("SearchScope");
+
+    lua.Value<FileRecord>("FileRecord")
+        .ReadOnly("exists", &FileRecord::exists)
+        .ReadOnly("length", &FileRecord::length)
+        .ReadOnly("name", &FileRecord::name)
+        .ReadOnly("fullName", &FileRecord::fullName);
+
+    lua.Class<CodeProgress>("CodeProgress")
+        .Constructor<CodeProgress::Receiver>()
+        .Method("SetProgress", &CodeProgress::SetProgress)
+        .Method("SetProgressPercent", &CodeProgress::SetProgressPercent);
+
+    lua.Class<FileTool>("FileTool")
+        .Constant("utf8", FileTool::utf8)
+        .Static("IsExistDirectory", [](const Text& path) { return FileTool::IsExistDirectory(path.value_or("")); })
+        .Static("IsExistFile", [](const Text& path) { return FileTool::IsExistFile(path.value_or("")); })
+        .Static("IsAbsolutePath", &FileTool::IsAbsolutePath)
+        .Static("GetFileInfo", [](const Text& path) { return FileTool::GetFileInfo(path.value_or("")); })
+        .Static("GetFileSize", [](const Text& path) { return FileTool::GetFileSize(path.value_or("")); })
+        .Static("ReadBytesFromFile", [](const Text& path) { return FileTool::ReadBytesFromFile(path.value_or("")); })
+        .Static("WriteBytesToFile",
+                [](const Text& path, std::optional<std::string_view> data, Flag append) {
+                    return FileTool::WriteBytesToFile(path.value_or(""), data, append.value_or(false));
+                })
+        .Static("ReadAllText", [](const Text& path, Encoding) { return FileTool::ReadAllText(path.value_or("")); })
+        .Static("WriteAllText",
+                [](const Text& path, const Text& contents, Flag append, Encoding) {
+                    return FileTool::WriteAllText(path.value_or(""), contents.value_or(""), append.value_or(false));
+                })
+        .Static("CreateDirectory", &FileTool::CreateDirectory)
+        .Static("DeleteFile", [](const Text& path) { FileTool::DeleteFile(path.value_or("")); })
+        .Static("DeleteDirectory", &FileTool::DeleteDirectory)
+        .Static("DeleteEmptyFolder", &FileTool::DeleteEmptyFolder)
+        .Static("GetAllFilePaths", Pick<const std::string&, std::string_view, SearchScope>(&FileTool::GetAllFilePaths))
+        .Static("GetAllFilePaths",
+                Pick<const std::vector<std::string>&, std::string_view, SearchScope>(&FileTool::GetAllFilePaths))
+        .Static("ReplaceExt", &FileTool::ReplaceExt)
+        .Static("Copy", &FileTool::Copy)
+        .Static("CopyFullPath", &FileTool::CopyFullPath)
+        .Static("Move", &FileTool::Move)
+        .Static("MoveFolderTo", &FileTool::MoveFolderTo)
+        .Static("CopyFolderTo", &FileTool::CopyFolderTo)
+        .Static("Compress", &FileTool::Compress)
+        .Static("DeCompressedBytesAndSave", &FileTool::DeCompressedBytesAndSave);
+}
+
+void BindEncryptUtil(Binder& lua) {
+    lua.Class<EncryptUtil>("EncryptUtil")
+        .Static("Encode", &EncryptUtil::Encode)
+        .Static("Decode", &EncryptUtil::Decode)
+        .Static("IsNumeric", [](const Text& text) { return EncryptUtil::IsNumeric(text.value_or("")); })
+        .Static("HashToMD5Hex", &EncryptUtil::HashToMD5Hex)
+        .Static("md5", &EncryptUtil::md5)
+        .Static("md5file", &EncryptUtil::md5file)
+        .Static("Encrypt", &EncryptUtil::Encrypt)
+        .Static("Decipher", &EncryptUtil::Decipher);
+}
+
+}  // namespace
+
+void BindFiles(Binder& lua) {
+    BindFileTool(lua);
+    BindEncryptUtil(lua);
+}
+
+}  // namespace orvane
