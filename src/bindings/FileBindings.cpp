@@ -45,6 +45,10 @@ void BindFileTool(Binder& lua) {
                 [](const Text& path, const Text& contents, Flag append, Encoding) {
                     return FileTool::WriteAllText(path.value_or(""), contents.value_or(""), append.value_or(false));
                 })
+        .Static("GetFileContent",
+                [](const std::string& address, const Text& fallback) {
+                    return FileTool::GetFileContent(address, fallback.value_or(""));
+                })
         .Static("CreateDirectory", &FileTool::CreateDirectory)
         .Static("DeleteFile", [](const Text& path) { FileTool::DeleteFile(path.value_or("")); })
         .Static("DeleteDirectory", &FileTool::DeleteDirectory)

@@ -10,6 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/web/Download.h"
 #include "io/LZMAHelper.h"
 #include "io/Paths.h"
 
@@ -210,6 +211,18 @@ bool FileTool::WriteAllText(const std::string& path, std::string_view contents, 
         // The error log is written with this function, so a line about its failure would fail again, for ever.
         return false;
     }
+}
+
+std::string FileTool::GetFileContent(const std::string& address, const std::string& defaultValue) {
+    const std::shared_ptr<engine::Download> download = engine::Download::Get(address);
+    download->Wait();
+    if (download->HasFailed()) {
+        Logger::Log("FileTool:GetFileContent() www.error:{0}", download->Error());
+        Logger::Log("FileTool:GetFileContent() IsExistFile No str_path:{0} str_file_content:{1}", address, defaultValue);
+        return defaultValue;
+    }
+    Logger::Log("FileTool:GetFileContent() IsExistFile  str_path:{0} str_file_content:{1}", address, download->Text());
+    return std::string(download->Text());
 }
 
 std::optional<FileRecord> FileTool::CreateDirectory(const std::string& dir) {

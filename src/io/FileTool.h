@@ -57,6 +57,9 @@ public:
     /// As `WriteBytesToFile`, but a failure writes no line; an empty text writes one, and is stored all the same.
     static bool WriteAllText(const std::string& path, std::string_view contents, bool append = false,
                              TextEncoding encoding = utf8);
+    /// The text at any address that `engine::Download` takes, or the default when that fails. It blocks for no longer
+    /// than the download's own time-out allows. Main thread only.
+    static std::string GetFileContent(const std::string& address, const std::string& defaultValue);
 
     /// Makes the folder part of a path: "a/b" for "a/b/c", and "a/b/c" for "a/b/c/". Answers none when there was
     /// nothing to make. Throws.

@@ -13,6 +13,8 @@ TEST_F(FileBindingsTest, ScriptsWriteListAndCompressFiles) {
         assert(FileTool.WriteBytesToFile(root .. "a/one.txt", "\0\255", true))
         assert(FileTool.ReadBytesFromFile(root .. "a/one.txt") == "é\0\255")
         assert(FileTool.ReadAllText(root .. "missing") == nil)
+        assert(FileTool.GetFileContent("file://" .. root .. "a/one.txt", "default") == "é\0\255")
+        assert(FileTool.GetFileContent("file://" .. root .. "missing", "default") == "default")
 
         local info = FileTool.GetFileInfo(root .. "a/one.txt")
         assert(info.exists and info.length == 4 and info.name == "one.txt" and info.fullName == root .. "a/one.txt")

@@ -1,0 +1,93 @@
+#include "io/BundleCryptosystem.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "assets/AssetConst.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Text.h"
+#include "io/BlockCipher.h"
+#include "io/Codec.h"
+#include "io/EncryptUtil.h"
+#include "io/XXTea.h"
+
+namespace orvane {
+namespace {
+
+struct DigestList {
+    std::string head;
+    std::multiset<std::string, std::less<>> pieces;  ///< the head among them
+};
+
+struct State {
+    std::string keyBytes;
+    std::string keyBytesSimple;
+    std::optional<DigestList> luaMd5OnlineValueList;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+std::string RunDes(std::string (BlockCipher::*run)(std::string_view) const, std::string_view bytes,
+                   const std::string& failure) {
+    try {
+        const std::string key = engine::Settings::Text("luaFileKey", "moskevid");
+        return (BlockCipher::DesCbc(key, key).*run)(bytes);
+    } catch (const CodecError& error) {
+        throw CodecError(failure + error.what());
+    }
+}
+
+}  // namespace
+
+void BundleCryptosystem::SetXXTeaKeyBytes() {
+    TheState().keyBytes = EncryptUtil::Decode(AssetConst::XXTeaKeyStr());
+    TheState().keyBytesSimple = EncryptUtil::Decode(AssetConst::XXTeaKeyStrSimple());
+}
+
+std::string BundleCryptosystem::ConfuseLuaFile(std::string luaBytes) {
+    XXTea::EncryptXor(luaBytes, TheState().keyBytesSimple);
+    return luaBytes;
+}
+
+std::string BundleCryptosystem::ConfuseLuaFileEx(std::string luaBytes) {
+    XXTea::EncryptXor(luaBytes, TheState().keyBytes);
+    return luaBytes;
+}
+
+bool BundleCryptosystem::SaveAppLuaMd5s(std::string_view md5Content) {
+    const std::vector<std::string_view> pieces = engine::Split(md5Content, ';');
+    if (pieces.front() != "true" && pieces.front() != "false") return false;
+    TheState().luaMd5OnlineValueList = DigestList{std::string(pieces.front()), {pieces.begin(), pieces.end()}};
+    return true;
+}
+
+bool BundleCryptosystem::IsCheckOn() {
+    const std::optional<DigestList>& list = TheState().luaMd5OnlineValueList;
+    return list && list->head == "true";
+}
+
+bool BundleCryptosystem::CheckContainThisMD5(std::string_view md5Value) {
+    const std::optional<DigestList>& list = TheState().luaMd5OnlineValueList;
+    if (!list) return false;
+    return !IsCheckOn() || list->pieces.contains(md5Value);
+}
+
+std::string BundleCryptosystem::XORReverse(std::string fileBytes) {
+    std::ranges::reverse(fileBytes);
+    return fileBytes;
+}
+
+std::string BundleCryptosystem::EncryptLuaFile(std::string_view luaBytes) {
+    return RunDes(&BlockCipher::Encrypt, luaBytes, "EncryptLuaFile Failed! msg =");
+}
+
+std::string BundleCryptosystem::DecodeLuaFile(std::string_view luaBytes) {
+    return RunDes(&BlockCipher::Decrypt, luaBytes, "DecodeLuaFile Failed! msg =");
+}
+
+}  // namespace orvane
