@@ -128,7 +128,8 @@ Ref<Bundle> BundleCreater::LoadBundleFromCache(std::string_view path) {
     const std::string lowerPath = ToLower(path);
     const std::string file = GetBundleCachePath(lowerPath);
     const bool isInCache = FileTool::IsExistFile(file);
-    Log::Plain("BundleCreater.LoadBundleFromCache   path={0} ; isInCache={1} ; filePath={2}", lowerPath, isInCache, file);
+    Log::Plain("BundleCreater.LoadBundleFromCache   path={0} ; isInCache={1} ; filePath={2}", lowerPath, isInCache,
+               file);
     if (!isInCache) return {};
     Ref<Bundle> bundle = Bundle::OpenFile(file);
     if (bundle && engine::EqualsIgnoringCase(lowerPath, AssetConst::FNOT_PATH)) bundle->LoadAll();
@@ -166,8 +167,8 @@ Ref<Bundle> BundleCreater::GetBundleByWWW(engine::Download& download, const std:
 }
 
 void BundleCreater::SetFileDic() {
-    const std::string bytes = engine::ReadFile(AssetConst::localStreamURI() + AssetConst::APP_CHANGE_NAME_FILES +
-                                               AssetConst::TEXT_EXTENSION);
+    const std::string bytes =
+        engine::ReadFile(AssetConst::localStreamURI() + AssetConst::APP_CHANGE_NAME_FILES + AssetConst::TEXT_EXTENSION);
     const std::string_view text = engine::WithoutByteOrderMark(bytes);
     const AssetConst::PairList newToOld = AssetConst::VerToDicSpecial(text);
     TheState().dicOldToNewFile = StrToDic(text);

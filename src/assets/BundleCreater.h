@@ -48,7 +48,8 @@ public:
     static std::string GetBundleWWWPath(std::string_view path);
     /// The bundle of a download that has ended, whose bytes it takes. `name` is what `GetBundleWWWPath` answered, or
     /// none when the address came from elsewhere.
-    static engine::Ref<engine::Bundle> GetBundleByWWW(engine::Download& download, const std::optional<std::string>& name);
+    static engine::Ref<engine::Bundle> GetBundleByWWW(engine::Download& download,
+                                                      const std::optional<std::string>& name);
 
     /// Reads the streaming root's name map. Throws when it is missing or malformed.
     static void SetFileDic();

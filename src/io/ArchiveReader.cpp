@@ -83,7 +83,8 @@ public:
         while (archive_entry* header = NextHeader()) {
             const std::int64_t start = Position();
             // A sparse entry could claim any length, and fill the disk with zeros.
-            if (IsTar() && archive_entry_size(header) > length_) throw CodecError("an entry is longer than the archive");
+            if (IsTar() && archive_entry_size(header) > length_)
+                throw CodecError("an entry is longer than the archive");
             visitor.onEntry(Describe(header), [this](const ByteSink& sink) { ReadContent(sink); });
             if (archive_read_data_skip(archive_.get()) != ARCHIVE_OK) Fail();
 

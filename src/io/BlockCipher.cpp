@@ -44,11 +44,12 @@ std::string BlockCipher::Run(std::string_view bytes, bool encrypt) const {
     auto* output = reinterpret_cast<unsigned char*>(result.data());
     int body = 0;
     int tail = 0;
-    const bool done = context &&
-                      EVP_CipherInit_ex(context.get(), EVP_get_cipherbyname(algorithm_.c_str()), nullptr,
-                                        Unsigned(key_), Unsigned(vector_), encrypt) == 1 &&
-                      EVP_CipherUpdate(context.get(), output, &body, Unsigned(bytes), StoredLength(bytes.size())) == 1 &&
-                      EVP_CipherFinal_ex(context.get(), output + body, &tail) == 1;
+    const bool done =
+        context &&
+        EVP_CipherInit_ex(context.get(), EVP_get_cipherbyname(algorithm_.c_str()), nullptr, Unsigned(key_),
+                          Unsigned(vector_), encrypt) == 1 &&
+        EVP_CipherUpdate(context.get(), output, &body, Unsigned(bytes), StoredLength(bytes.size())) == 1 &&
+        EVP_CipherFinal_ex(context.get(), output + body, &tail) == 1;
     if (!done) {
         ERR_clear_error();  // this thread's next TLS call would take the error for its own
         throw CodecError(encrypt ? "cannot encrypt" : "the padding is wrong: a wrong key, or damaged bytes");

@@ -218,7 +218,8 @@ std::string FileTool::GetFileContent(const std::string& address, const std::stri
     download->Wait();
     if (download->HasFailed()) {
         Logger::Log("FileTool:GetFileContent() www.error:{0}", download->Error());
-        Logger::Log("FileTool:GetFileContent() IsExistFile No str_path:{0} str_file_content:{1}", address, defaultValue);
+        Logger::Log("FileTool:GetFileContent() IsExistFile No str_path:{0} str_file_content:{1}", address,
+                    defaultValue);
         return defaultValue;
     }
     Logger::Log("FileTool:GetFileContent() IsExistFile  str_path:{0} str_file_content:{1}", address, download->Text());

@@ -136,7 +136,8 @@ void IOSBundleToXXTea::DecryptWithPath(const fs::path& path) {
         const std::string name = file.filename();
         if (name.size() < nameCount) throw engine::FileError(engine::Format("{0}: the name holds no key", file));
         const fs::path target = file.parent_path() / name.substr(name.size() - nameCount);
-        engine::ReplaceFile(target, XXTea::DecryptBytes(engine::ReadFile(file), name.substr(0, nameCount)).value_or(""));
+        engine::ReplaceFile(target,
+                            XXTea::DecryptBytes(engine::ReadFile(file), name.substr(0, nameCount)).value_or(""));
         if (target != file) fs::remove(file);
     }
 }

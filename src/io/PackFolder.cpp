@@ -196,7 +196,8 @@ int PackFolder::Pack2(const std::string& folderpath, const fs::path& upkfilepath
         storedSize += data.size();
     }
     pack.Commit();
-    Print("Pack sources size={0},files size={1},upk size={2},count={3}", sourceSize, storedSize, packSize, names.size());
+    Print("Pack sources size={0},files size={1},upk size={2},count={3}", sourceSize, storedSize, packSize,
+          names.size());
     engine::CollectGarbage();
     return packSize;
 }
@@ -212,7 +213,8 @@ int PackFolder::Pack3(const std::string& folderpath, const fs::path& upkfilepath
 
 void PackFolder::Unpack(const fs::path& upkfilepath, const fs::path& outputpath, const Progress& progress,
                         const Decoder& deCompressFunc, std::vector<std::string>* filepaths, bool isOver, bool sleep) {
-    Print("Unpack:upkfilepath={0},outputpath={1},deCompressFunc={2}", upkfilepath, outputpath, deCompressFunc != nullptr);
+    Print("Unpack:upkfilepath={0},outputpath={1},deCompressFunc={2}", upkfilepath, outputpath,
+          deCompressFunc != nullptr);
     PackReader pack(upkfilepath);
     std::string buffer;
     Unpacking unpacking{outputpath, progress, filepaths, isOver, sleep, "Unpack upk size={0},extra size={1}"};

@@ -1,7 +1,6 @@
-#include "io/EncryptUtil.h"
-
 #include "engine/core/Text.h"
 #include "io/Codec.h"
+#include "io/EncryptUtil.h"
 #include "support/EngineTest.h"
 
 namespace orvane::test {

@@ -1,7 +1,6 @@
-#include "io/FileTool.h"
-
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "io/FileTool.h"
 #include "io/Paths.h"
 #include "support/Archives.h"
 #include "support/EngineTest.h"
@@ -37,9 +36,10 @@ TEST_F(FileToolTest, BadArgumentsWriteALineAndOnlySomeStopThere) {
     EXPECT_FALSE(FileTool::WriteAllText("", "text"));
     EXPECT_FALSE(FileTool::ReadAllText(""));
     EXPECT_FALSE(FileTool::ReadBytesFromFile(""));
-    EXPECT_THAT(TakeErrors(), ElementsAre("FileTool.writeBytesToFile(),args Error", "FileTool.WriteAllText(),args Error",
-                                          "FileTool.WriteAllText(),args Error", "FileTool.readAllText(),args Error",
-                                          "FileTool.readBytesFromFile(),args Error"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("FileTool.writeBytesToFile(),args Error", "FileTool.WriteAllText(),args Error",
+                            "FileTool.WriteAllText(),args Error", "FileTool.readAllText(),args Error",
+                            "FileTool.readBytesFromFile(),args Error"));
     EXPECT_EQ(Files(), (FileMap{{"empty", ""}}));
 }
 
@@ -139,8 +139,9 @@ TEST_F(FileToolTest, MergesAndCopiesTreesButNeverIntoThemselves) {
     FileTool::CopyFolderTo(At("src"), At("src2"));
     FileTool::MoveFolderTo(At("src"), At("dst"));
     EXPECT_FALSE(FileTool::IsExistDirectory(At("src")));
-    EXPECT_EQ(Files(),
-              (FileMap{{"dst/f", "new"}, {"dst/f.bak", "old"}, {"dst/s/g", "g"}, {"src2/f", "new"}, {"src2/s/g", "g"}}));
+    EXPECT_EQ(
+        Files(),
+        (FileMap{{"dst/f", "new"}, {"dst/f.bak", "old"}, {"dst/s/g", "g"}, {"src2/f", "new"}, {"src2/s/g", "g"}}));
 }
 
 TEST_F(FileToolTest, OnlyCompressionMakesItsFolder) {

@@ -122,8 +122,8 @@ TEST_P(HostileInputTest, ACutAtAnyLengthFailsAndLeavesNoHalfFile) {
 TEST_P(HostileInputTest, FlippedBytesAndWildLengthsNeverPassAChecksum) {
     // A TAR archive is mostly padding after its first entry's content has begun.
     for (std::size_t at = 0; at < std::min<std::size_t>(whole.size(), 520); ++at) {
-        for (const std::string& damage : {std::string(1, static_cast<char>(whole[at] ^ 0x10)), "\xFF\xFF\xFF\x7F"s,
-                                          "\xFF\xFF\xFF\xFF"s}) {
+        for (const std::string& damage :
+             {std::string(1, static_cast<char>(whole[at] ^ 0x10)), "\xFF\xFF\xFF\x7F"s, "\xFF\xFF\xFF\xFF"s}) {
             const bool accepted = Accepts(std::string(whole).replace(at, damage.size(), damage));
             if (!Has(kChecksum)) continue;
             EXPECT_TRUE(written == sound || (!accepted && written.empty())) << at << ' ' << engine::ToHex(damage);

@@ -1,7 +1,6 @@
-#include "io/IOStream.h"
-
 #include "engine/core/Text.h"
 #include "io/Codec.h"
+#include "io/IOStream.h"
 #include "support/EngineTest.h"
 
 namespace orvane::test {

@@ -1,8 +1,7 @@
-#include "io/PackFolder.h"
-
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "io/LZ4Helper.h"
+#include "io/PackFolder.h"
 #include "support/Archives.h"
 #include "support/EngineTest.h"
 

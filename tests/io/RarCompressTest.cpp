@@ -1,5 +1,3 @@
-#include "io/RarCompress.h"
-
 #include <csignal>
 
 #include <fcntl.h>
@@ -12,6 +10,7 @@
 #include "engine/core/Threads.h"
 #include "io/GZIPHelper.h"
 #include "io/PackFolder.h"
+#include "io/RarCompress.h"
 #include "support/Archives.h"
 #include "support/EngineTest.h"
 

@@ -1,8 +1,7 @@
-#include "io/XXTea.h"
-
 #include "engine/core/Text.h"
 #include "io/Codec.h"
 #include "io/EncryptUtil.h"
+#include "io/XXTea.h"
 #include "support/Archives.h"
 #include "support/EngineTest.h"
 
