@@ -7,8 +7,10 @@ void BindAll(engine::Binder& lua) {
     BindContent(lua);
     BindCore(lua);
     BindFiles(lua);
+    BindGraphics(lua);
     BindMath(lua);
     BindPhysics(lua);
+    BindRender(lua);
 }
 
 }  // namespace orvane

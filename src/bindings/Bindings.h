@@ -14,7 +14,9 @@ void BindAudio(engine::Binder& lua);
 void BindContent(engine::Binder& lua);
 void BindCore(engine::Binder& lua);
 void BindFiles(engine::Binder& lua);
+void BindGraphics(engine::Binder& lua);
 void BindMath(engine::Binder& lua);
 void BindPhysics(engine::Binder& lua);
+void BindRender(engine::Binder& lua);
 
 }  // namespace orvane

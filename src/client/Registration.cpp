@@ -6,6 +6,7 @@
 #include "engine/graphics/Registration.h"
 #include "engine/physics/Registration.h"
 #include "engine/script/Binder.h"
+#include "render/Registration.h"
 
 namespace orvane {
 
@@ -15,6 +16,7 @@ void RegisterEverything() {
     engine::RegisterPhysics();
     BindAll(engine::Binder::Instance());
     RegisterApp();
+    RegisterRender();
 }
 
 }  // namespace orvane

@@ -45,6 +45,11 @@ void Drawing::ScreenQuad(Texture& texture) {
     Cover(CopyMaterial(), 0, kWhite, &texture);
 }
 
+void Drawing::Fill(RenderTexture& destination, Color color) {
+    const Painter::Scope scope(Canvas::Whole(destination));
+    Painter::Clear(&color, true);
+}
+
 void Drawing::Copy(Texture& source, RenderTexture& destination) {
     Copy(source, destination, CopyMaterial());
 }

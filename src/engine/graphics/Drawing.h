@@ -17,6 +17,7 @@ public:
     /// Overwrites the same area with a texture.
     static void ScreenQuad(Texture& texture);
 
+    static void Fill(RenderTexture& destination, Color color);
     /// Fills `destination` with `source`. Throws when they are the same texture.
     static void Copy(Texture& source, RenderTexture& destination);
     /// The same through one pass of a material, or through all; `source` stands in for its "_MainTex".

@@ -7,17 +7,19 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Projector.h"
 #include "engine/graphics/model/Model.h"
+#include "engine/graphics/video/VideoPlayer.h"
 
 namespace engine {
 
 void RegisterGraphics() {
-    ComponentType::Register<Camera, Skybox, Light, Atmosphere, Projector, MeshHolder, MeshRenderer>();
+    ComponentType::Register<Camera, Skybox, Light, Atmosphere, Projector, MeshHolder, MeshRenderer, VideoPlayer>();
 
     using enum AssetKind::Form;
     AssetKind::Register({".png", ".jpg", ".jpeg"}, Opaque, Texture::Read);
     AssetKind::Register({".shader"}, Opaque, Shader::Read);
     AssetKind::Register({".material"}, Json, Material::Read);
     AssetKind::Register({".glb", ".gltf"}, Opaque, Model::Read);
+    AssetKind::Register({".ogv"}, Opaque, VideoClip::Read);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// Makes the graphics components and the kinds of pictures, shaders, materials and models known.
+/// Makes the graphics components and the kinds of pictures, shaders, materials, models and videos known.
 void RegisterGraphics();
 
 }  // namespace engine

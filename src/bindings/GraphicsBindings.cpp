@@ -1,0 +1,158 @@
+#include <optional>
+
+#include "bindings/Bindings.h"
+#include "engine/core/SceneObject.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Gui.h"
+#include "engine/graphics/Lighting.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Projector.h"
+#include "engine/graphics/Quality.h"
+#include "engine/graphics/model/Model.h"
+#include "engine/graphics/video/VideoPlayer.h"
+#include "engine/script/Binder.h"
+
+namespace orvane {
+namespace {
+
+using namespace engine;
+
+void BindMatrix(Binder& lua) {
+    lua.Value<Matrix4>("Matrix4")
+        .Constructor<>()
+        .Static("Compose", &Compose)
+        .Method("Inverse", [](const Matrix4& matrix) { return glm::inverse(matrix); })
+        .Method("__mul", [](const Matrix4& a, const Matrix4& b) { return a * b; })
+        .Method("__mul", [](const Matrix4& matrix, Vector3 point) { return Vector3(matrix * Vector4(point, 1)); })
+        .Method("__eq", [](const Matrix4& a, const Matrix4& b) { return a == b; });
+
+    lua.Class<SceneObject>("SceneObject").Property("localToWorld", &SceneObject::LocalToWorld);
+}
+
+void BindTextures(Binder& lua) {
+    lua.Enum<TextureFilter>("TextureFilter");
+    lua.Enum<TextureWrap>("TextureWrap");
+
+    lua.Class<Texture>("Texture")
+        .Constructor([](int width, int height) { return MakeAsset<Texture>(Image(width, height)); })
+        .Static("Decode", [](std::string_view bytes) { return MakeAsset<Texture>(Image::Decode(bytes)); })
+        .Property("width", &Texture::Width)
+        .Property("height", &Texture::Height)
+        .Property("filter", &Texture::filter)
+        .Property("wrap", &Texture::wrap)
+        .Method("PixelAt", &Texture::PixelAt)
+        .Method("SetPixel", &Texture::SetPixel)
+        .Method("EncodePng", [](Texture& self) { return self.Pixels().EncodePng(); })
+        .Method("Unload", &Texture::Unload);
+
+    lua.Class<RenderTexture, Texture>("RenderTexture")
+        .Constructor([](int width, int height, std::optional<int> depthBits) {
+            return MakeAsset<RenderTexture>(TargetFormat{width, height, depthBits.value_or(0)});
+        });
+
+    lua.Class<SystemFont>("SystemFont").Property("size", &SystemFont::Size);
+}
+
+void BindMaterials(Binder& lua) {
+    lua.Class<Shader>("Shader")
+        .Static("BuiltIn", &Shader::BuiltIn)
+        .StaticProperty("maximumDetail", &Shader::MaximumDetail, &Shader::SetMaximumDetail)
+        .Property("fullName", &Shader::FullName)
+        .Property("supported", &Shader::IsSupported);
+
+    lua.Class<Material>("Material")
+        .Constructor([](Shader& shader) { return MakeAsset<Material>(shader); })
+        .Property("shader", &Material::shader)
+        .Property("renderQueue", &Material::RenderQueue, &Material::SetRenderQueue)
+        .Property("mainTexture", &Material::MainTexture, &Material::SetMainTexture)
+        .Property("mainColor", &Material::MainColor, &Material::SetMainColor)
+        .Method("Copy", &Material::Copy)
+        .Method("HasProperty", &Material::HasProperty)
+        .Method("GetFloat", &Material::GetFloat)
+        .Method("SetFloat", &Material::SetFloat)
+        .Method("GetVector", &Material::GetVector)
+        .Method("SetVector", &Material::SetVector)
+        .Method("GetColor", &Material::GetColor)
+        .Method("SetColor", &Material::SetColor)
+        .Method("GetMatrix", &Material::GetMatrix)
+        .Method("SetMatrix", &Material::SetMatrix)
+        .Method("GetTexture", &Material::GetTexture)
+        .Method("SetTexture", &Material::SetTexture)
+        .Method("TextureScale", &Material::TextureScale)
+        .Method("SetTextureScale", &Material::SetTextureScale)
+        .Method("TextureOffset", &Material::TextureOffset)
+        .Method("SetTextureOffset", &Material::SetTextureOffset);
+}
+
+void BindRenderers(Binder& lua) {
+    lua.Class<Mesh>("Mesh")
+        .Static("Quad", &Mesh::Quad)
+        .Static("Cube", &Mesh::Cube)
+        .Static("Sphere", &Mesh::Sphere)
+        .Property("localBounds", &Mesh::LocalBounds);
+    lua.Class<Model>("Model").Property("parts", &Model::Parts);
+
+    lua.Class<Renderer>("Renderer")
+        .Fields()
+        .Property("sharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
+        .Property("ownMaterial", &Renderer::OwnMaterial)
+        .Property("ownMaterials", &Renderer::OwnMaterials)
+        .Property("worldBounds", &Renderer::WorldBounds)
+        .Property("visible", &Renderer::IsVisible);
+    lua.Class<MeshHolder>("MeshHolder").Fields();
+    lua.Class<MeshRenderer, Renderer>("MeshRenderer").Static("AddTo", &MeshRenderer::AddTo);
+}
+
+void BindCamera(Binder& lua) {
+    lua.Enum<ClearMode>("ClearMode");
+    lua.Enum<LightingPath>("LightingPath");
+
+    lua.Class<Camera>("Camera")
+        .Fields()
+        .StaticProperty("main", &Camera::Main)
+        .Property("aspect", &Camera::Aspect, &Camera::SetAspect)
+        .Property("pixelViewport", &Camera::PixelViewport, &Camera::SetPixelViewport)
+        .Method("CopyFrom", &Camera::CopyFrom)
+        .Method("Render", &Camera::Render)
+        .Method("WorldToViewport", &Camera::WorldToViewport)
+        .Method("ViewportToWorld", &Camera::ViewportToWorld)
+        .Method("WorldToScreen", &Camera::WorldToScreen)
+        .Method("ScreenToWorld", &Camera::ScreenToWorld)
+        .Method("ScreenRay", &Camera::ScreenRay);
+}
+
+void BindSurroundings(Binder& lua) {
+    lua.Class<Light>("Light").Fields();
+    lua.Class<Atmosphere>("Atmosphere").Fields();
+    lua.Class<Skybox>("Skybox").Fields();
+    lua.Class<Projector>("Projector").Fields();
+
+    lua.Table("Quality")
+        .StaticProperty("levelNames", &Quality::LevelNames)
+        .StaticProperty("level", &Quality::Level, &Quality::SetLevel);
+}
+
+void BindVideo(Binder& lua) {
+    lua.Class<VideoClip>("VideoClip");
+    lua.Class<VideoPlayer>("VideoPlayer")
+        .Fields()
+        .Property("playing", &VideoPlayer::IsPlaying)
+        .Property("picture", &VideoPlayer::Picture)
+        .Method("Play", &VideoPlayer::Play)
+        .Method("Pause", &VideoPlayer::Pause)
+        .Method("Stop", &VideoPlayer::Stop);
+}
+
+}  // namespace
+
+void BindGraphics(Binder& lua) {
+    BindMatrix(lua);
+    BindTextures(lua);
+    BindMaterials(lua);
+    BindRenderers(lua);
+    BindCamera(lua);
+    BindSurroundings(lua);
+    BindVideo(lua);
+}
+
+}  // namespace orvane

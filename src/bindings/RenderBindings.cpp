@@ -1,0 +1,43 @@
+#include "bindings/Bindings.h"
+#include "engine/script/Binder.h"
+#include "render/ImageEffects.h"
+#include "render/PostRenderEffectBase.h"
+#include "render/ScreenEffect.h"
+#include "render/SimpleShadowProjector.h"
+
+namespace orvane {
+namespace {
+
+using engine::Binder;
+
+void BindCameraEffects(Binder& lua) {
+    lua.Class<PostRenderEffectBase>("PostRenderEffectBase")
+        .Method("PostRender", &PostRenderEffectBase::PostRender)
+        .Method("AddPostRenderEffect", &PostRenderEffectBase::AddPostRenderEffect)
+        .Method("DelPostRenderEffect", &PostRenderEffectBase::DelPostRenderEffect);
+
+    lua.Class<ScreenEffect>("ScreenEffect")
+        .StaticProperty("instance", &ScreenEffect::instance)
+        .Method("Fade", &ScreenEffect::Fade);
+
+    lua.Class<SelvoImageEffectBase>("SelvoImageEffectBase").Fields();
+    lua.Class<SelvoRadialBlur, SelvoImageEffectBase>("SelvoRadialBlur").Fields();
+
+    lua.Class<SimpleShadowProjector>("SimpleShadowProjector")
+        .Fields()
+        .Method("GetShadowRT", &SimpleShadowProjector::GetShadowRT)
+        .Method("GetRenderTexture", &SimpleShadowProjector::GetRenderTexture)
+        .Method("SetCullingMask", &SimpleShadowProjector::SetCullingMask)
+        .Method("SetFieldView", &SimpleShadowProjector::SetFieldView)
+        .Method("SetOrthographicSize", &SimpleShadowProjector::SetOrthographicSize)
+        .Method("UpdatePos", &SimpleShadowProjector::UpdatePos)
+        .Method("UpdateAngle", &SimpleShadowProjector::UpdateAngle);
+}
+
+}  // namespace
+
+void BindRender(Binder& lua) {
+    BindCameraEffects(lua);
+}
+
+}  // namespace orvane

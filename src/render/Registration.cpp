@@ -1,0 +1,19 @@
+#include "render/Registration.h"
+
+#include "engine/core/ComponentType.h"
+#include "render/FlatMirror.h"
+#include "render/ImageEffects.h"
+#include "render/PostRenderEffectBase.h"
+#include "render/ScreenEffect.h"
+#include "render/SimpleShadowProjector.h"
+
+namespace orvane {
+
+void RegisterRender() {
+    using engine::ComponentType;
+    ComponentType::Register<CameraPostRender, PostRenderEffectBase>();
+    ComponentType::Register<ScreenEffect, CameraEffect, BloomEffect, SelvoRadialBlur>();
+    ComponentType::Register<FlatMirror, SimpleShadowProjector>();
+}
+
+}  // namespace orvane
