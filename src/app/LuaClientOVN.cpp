@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/GameConfig.h"
 #include "app/LuaLoadFileOVN.h"
 #include "engine/content/Levels.h"
 #include "engine/core/Log.h"
@@ -43,7 +44,7 @@ void LuaClientOVN::StartMain() {
     const ScriptFunction levelLoaded = luaState_->Find("OnLevelWasLoaded");
     const ScriptFunction main = luaState_ ? luaState_->Find("Main") : nullptr;
     if (!main) return engine::Log::Error("The scripts define no function Main");
-    main.Call(false);
+    main.Call(GameConfig::instance() && GameConfig::instance()->debugFlg);
     if (!luaState_) return;
     levelLoaded_ = engine::Levels::OnLoaded([levelLoaded](int buildIndex) { levelLoaded.Call(buildIndex); });
 }

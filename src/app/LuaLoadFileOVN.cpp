@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "engine/content/AssetKind.h"
-#include "engine/content/Resources.h"
-#include "engine/content/TextAsset.h"
+#include "assets/AssetConst.h"
+#include "assets/Resourcer.h"
 
 namespace orvane {
 namespace {
@@ -26,8 +25,7 @@ void LuaLoadFileOVN::SetInstance(std::shared_ptr<LuaLoadFileOVN> loader) {
 }
 
 std::optional<std::string> LuaLoadFileOVN::ReadFile(const std::string& fileName) {
-    const auto script = engine::Resources::Load(engine::AssetPathOf("Lua/" + fileName)).As<engine::TextAsset>();
-    return script ? std::optional(script->Bytes()) : std::nullopt;
+    return Resourcer::GetLua(AssetConst::GetAssetDir(AssetType::lua), fileName);
 }
 
 }  // namespace orvane

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
+#include "engine/graphics/Gui.h"
 
 namespace orvane {
 namespace {
@@ -154,6 +155,11 @@ engine::LayerMask AssetConst::SAFETY_LAYER() {
 
 engine::LayerMask AssetConst::GRASS_LAYER() {
     return MaskNamed("Grass");
+}
+
+const engine::SystemFont* AssetConst::GetOnGUIFont() {
+    static const auto font = engine::MakeAsset<engine::SystemFont>("GUIT1", 26);
+    return font.Get();
 }
 
 AssetType AssetConst::GetAssetType(std::string_view path) {

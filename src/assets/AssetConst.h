@@ -9,6 +9,10 @@
 #include "assets/AssetType.h"
 #include "engine/core/Layers.h"
 
+namespace engine {
+class SystemFont;
+}
+
 namespace orvane {
 
 /// The vocabulary that the asset pipeline and the update share: folders, roots, switches, the names of side files and
@@ -49,6 +53,9 @@ public:
 
     static constexpr char UIDir[] = "GUI";
     static constexpr char FNOT_PATH[] = "Font/Font";
+    /// The paths of the bundles that hold all shaders, and all scripts.
+    static constexpr char kShaderBundle[] = "shader/shader";
+    static constexpr char kLuaBundle[] = "lua/lua";
     static constexpr char EFFECT_COM[] = "EffectCom";
     static constexpr char SCENE_COM[] = "SceneCom";
     static constexpr char ACTION_COM[] = "Action";
@@ -110,6 +117,9 @@ public:
     static engine::LayerMask PHY_LAYER();
     static engine::LayerMask SAFETY_LAYER();
     static engine::LayerMask GRASS_LAYER();
+
+    /// The font of the immediate-mode screens, made at first use. Main thread only.
+    static const engine::SystemFont* GetOnGUIFont();
 
     /// By the folder that the path begins with, spelled as in the content or in lower case.
     static AssetType GetAssetType(std::string_view path);

@@ -3,6 +3,7 @@
 namespace orvane {
 
 void BindAll(engine::Binder& lua) {
+    BindAssets(lua);
     BindAudio(lua);
     BindContent(lua);
     BindCore(lua);
@@ -11,6 +12,8 @@ void BindAll(engine::Binder& lua) {
     BindMath(lua);
     BindPhysics(lua);
     BindRender(lua);
+    BindShell(lua);
+    BindToolbox(lua);
 }
 
 }  // namespace orvane

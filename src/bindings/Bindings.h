@@ -10,6 +10,7 @@ namespace orvane {
 void BindAll(engine::Binder& lua);
 
 // One function for each file of this folder.
+void BindAssets(engine::Binder& lua);
 void BindAudio(engine::Binder& lua);
 void BindContent(engine::Binder& lua);
 void BindCore(engine::Binder& lua);
@@ -18,5 +19,7 @@ void BindGraphics(engine::Binder& lua);
 void BindMath(engine::Binder& lua);
 void BindPhysics(engine::Binder& lua);
 void BindRender(engine::Binder& lua);
+void BindShell(engine::Binder& lua);
+void BindToolbox(engine::Binder& lua);
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "bindings/Bindings.h"
+#include "bindings/ComponentLookup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
@@ -16,22 +17,6 @@ namespace orvane {
 namespace {
 
 using namespace engine;
-
-const ComponentType& ComponentTypeNamed(std::string_view name) {
-    const ComponentType* type = ComponentType::Find(name);
-    if (!type) throw std::invalid_argument(Format("there is no component type '{0}'", name));
-    return *type;
-}
-
-/// By the name of a registered type, or of a bound class: a base class may be only the latter.
-Component* FindComponent(const SceneObject& object, std::string_view name) {
-    const ComponentType* type = ComponentType::Find(name);
-    const BoundClass* bound = type ? nullptr : Binder::Instance().Find(name);
-    for (Component* component : object.Components()) {
-        if (type ? type->Describes(*component) : bound && bound->Describes(*component)) return component;
-    }
-    return nullptr;
-}
 
 Component* FindComponentInChildren(SceneObject& root, std::string_view name, std::optional<bool> includeInactive) {
     for (const SceneObject* object : root.Hierarchy(includeInactive == true ? Inactive::Include : Inactive::Skip)) {

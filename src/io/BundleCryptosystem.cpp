@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "app/Engine.h"
 #include "assets/AssetConst.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
@@ -73,7 +74,11 @@ bool BundleCryptosystem::IsCheckOn() {
 
 bool BundleCryptosystem::CheckContainThisMD5(std::string_view md5Value) {
     const std::optional<DigestList>& list = TheState().luaMd5OnlineValueList;
-    if (!list) return false;
+    if (!list) {
+        Engine::DebugGameFlow("CheckContainThisMD5 code is null");
+        return false;
+    }
+    Engine::DebugGameFlow("CheckContainThisMD5 code count={0} ; value={1}", list->pieces.size(), list->head);
     return !IsCheckOn() || list->pieces.contains(md5Value);
 }
 

@@ -1,0 +1,248 @@
+#include <unordered_map>
+#include <vector>
+
+#include "assets/AssetMgr.h"
+#include "assets/Resourcer.h"
+#include "bindings/Bindings.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/graphics/Material.h"
+#include "engine/script/Binder.h"
+
+namespace orvane {
+namespace {
+
+using namespace engine;
+using Completion = Resourcer::Completion;
+using Text = std::string_view;
+
+void BindCache(Binder& lua) {
+    lua.Enum<AssetType>("AssetType");
+
+    lua.Class<AssetMgr>("AssetMgr")
+        .StaticProperty("instance", &AssetMgr::instance)
+        .StaticProperty("useUpdate", &AssetMgr::useUpdate)
+        .StaticProperty(
+            "debugFlg", [] { return AssetMgr::instance().debugFlg; },
+            [](bool debug) { AssetMgr::instance().debugFlg = debug; })
+        .Property("_sceneDir", &AssetMgr::_sceneDir)
+        .Property("_lastUnloadTime", &AssetMgr::_lastUnloadTime)
+        .Property("_resdientObjects", &AssetMgr::_resdientObjects)
+        .Property("_lastBundleLevel", &AssetMgr::_lastBundleLevel)
+        .Property("_lastBundleLevelGroup", &AssetMgr::_lastBundleLevelGroup)
+        .Property("gcFlg", &AssetMgr::gcFlg)
+        .Property("printUseAssets", &AssetMgr::printUseAssets)
+        .Property("loadingCount", &AssetMgr::loadingCount)
+        .Method("Init", &AssetMgr::Init)
+        .Method("Step", &AssetMgr::Step)
+        .Method("Clear", &AssetMgr::Clear)
+        .Method("AsyncLoadHandler", &AssetMgr::AsyncLoadHandler)
+        .Method("CheckClearMirror", &AssetMgr::CheckClearMirror)
+        .Method("RemoveAsync", &AssetMgr::RemoveAsync)
+        .Method("ClearLoaders", &AssetMgr::ClearLoaders)
+        .Method("ClearLoadersCallback", &AssetMgr::ClearLoadersCallback)
+        .Method("UpdateAsset", &AssetMgr::UpdateAsset)
+        .Method("GetAssetsAB", &AssetMgr::GetAssetsAB)
+        .Method("UnLoadAsset", &AssetMgr::UnLoadAsset)
+        .Method("UnloadAll", &AssetMgr::UnloadAll)
+        .Method("GetCacheInfo", &AssetMgr::GetCacheInfo)
+        .Method("GC", &AssetMgr::GC)
+        .Method("GC_ing", &AssetMgr::GC_ing)
+        .Method("LoadUpdateScene", &AssetMgr::LoadUpdateScene)
+        .Method("LoadUpdateSceneEx", &AssetMgr::LoadUpdateSceneEx)
+        .Method("DestroyLastScene", &AssetMgr::DestroyLastScene)
+        .Method("DestroyScene", &AssetMgr::DestroyScene)
+        .Method("CleanSceneBundle", &AssetMgr::CleanSceneBundle)
+        .Method("GetSceneLevel", &AssetMgr::GetSceneLevel)
+        .Method("GetSceneLevelGroup", &AssetMgr::GetSceneLevelGroup)
+        .Method("RegisterDontDestroyObject", &AssetMgr::RegisterDontDestroyObject)
+        .Method("DestroyDontDestroyObject", &AssetMgr::DestroyDontDestroyObject)
+        .Method("DestroyAllDontDestroyObject", &AssetMgr::DestroyAllDontDestroyObject);
+}
+
+/// One field of every item in a list of the front door's books; the scripts read each as a list of its own.
+template <auto kList, auto kField>
+auto Column() {
+    const auto& list = Resourcer::books().*kList;
+    std::vector<std::remove_cvref_t<decltype(list.front().*kField)>> column;
+    for (const auto& item : list) column.push_back(item.*kField);
+    return column;
+}
+
+template <auto kField>
+const auto& Book() {
+    return Resourcer::books().*kField;
+}
+
+// The scripts get copies of the pooled records, which are reused.
+
+auto QueuedInstances() {
+    std::vector<Resourcer::LoadInfo> copies;
+    for (const auto& info : Resourcer::books().queueInstances) copies.push_back(*info);
+    return copies;
+}
+
+auto DelayedRecycles() {
+    std::unordered_map<Resourcer::Instance, Resourcer::DelayDestroyInfo> copies;
+    for (const auto& [instance, info] : Resourcer::books().delayDestroy) copies.emplace(instance, *info);
+    return copies;
+}
+
+void BindBooks(Binder& lua) {
+    using Books = Resourcer::Books;
+    using Pool = Resourcer::Pool;
+    using QueuedLoad = Resourcer::QueuedLoad;
+
+    lua.Value<Resourcer::DelayDestroyInfo>("DelayDestroyInfo")
+        .ReadOnly("delay", &Resourcer::DelayDestroyInfo::delay)
+        .ReadOnly("canPool", &Resourcer::DelayDestroyInfo::canPool);
+
+    lua.Value<Resourcer::LoadInfo>("LoadInfo")
+        .ReadOnly("path", &Resourcer::LoadInfo::path)
+        .ReadOnly("onComplete", &Resourcer::LoadInfo::onComplete)
+        .ReadOnly("prefab", &Resourcer::LoadInfo::prefab)
+        .ReadOnly("parent", &Resourcer::LoadInfo::parent)
+        .ReadOnly("localPosition", &Resourcer::LoadInfo::localPosition)
+        .ReadOnly("localRotation", &Resourcer::LoadInfo::localRotation)
+        .ReadOnly("localScale", &Resourcer::LoadInfo::localScale)
+        .ReadOnly("uid", &Resourcer::LoadInfo::uid);
+
+    lua.Table("Resourcer")
+        .StaticProperty("maxNum", &Resourcer::maxNum)
+        .StaticProperty("clearCacheSmart", &Resourcer::clearCacheSmart)
+        .StaticProperty("clearCacheTime", &Resourcer::clearCacheTime)
+        .StaticProperty("checkCacheFrame", &Resourcer::checkCacheFrame)
+        .StaticProperty("useQueueLoad", &Resourcer::useQueueLoad)
+        .StaticProperty("loadingMax", &Resourcer::loadingMax)
+        .StaticProperty("loadFrameDelay", &Resourcer::loadFrameDelay)
+        .StaticProperty("instancesFrameDelay", &Resourcer::instancesFrameDelay)
+        .StaticProperty("delayRate", &Resourcer::delayRate)
+        .StaticProperty("pathFormat", &Resourcer::pathFormat)
+        .StaticProperty("pathFormatAim", &Resourcer::pathFormatAim)
+        .StaticProperty("frameDelay", &Resourcer::frameDelay, [](float seconds) { Resourcer::frameDelay() = seconds; })
+        .StaticProperty("_poolerKey", &Column<&Books::pools, &Pool::path>)
+        .StaticProperty("_pooler", &Column<&Books::pools, &Pool::instances>)
+        .StaticProperty("_cacheUseTimes", &Column<&Books::pools, &Pool::useTime>)
+        .StaticProperty("_gameObjectPool", &Book<&Books::gameObjectPool>)
+        .StaticProperty("_assets", &Book<&Books::assets>)
+        .StaticProperty("_delayDestroy", &DelayedRecycles)
+        .StaticProperty("_queueLoadPaths", &Column<&Books::queueLoad, &QueuedLoad::path>)
+        .StaticProperty("_queueLoadActions", &Column<&Books::queueLoad, &QueuedLoad::onComplete>)
+        .StaticProperty("_queueLoadUID", &Column<&Books::queueLoad, &QueuedLoad::uid>)
+        .StaticProperty("_queueInstancesInfos", &QueuedInstances)
+        .StaticProperty("loadCount", &Book<&Books::loadCount>)
+        .StaticProperty("instancesCount", &Book<&Books::instancesCount>)
+        .StaticProperty("_checkCacheFrameCount", &Book<&Books::checkCacheFrameCount>)
+        .StaticProperty("_uid", &Book<&Books::uid>);
+}
+
+void BindInstances(Binder& lua) {
+    lua.Table("Resourcer")
+        .Static("Step", &Resourcer::Step)
+        .Static("Clear", &Resourcer::Clear)
+        .Static("GetPathFormat", &Resourcer::GetPathFormat)
+        .Static("GetUID", &Resourcer::GetUID)
+        .Static("GetAsset",
+                [](Text path, AssetMgr::Completion<Object> onComplete, std::optional<int> uid) -> Ref<Object> {
+                    if (!onComplete) return Resourcer::GetAsset<Object>(path);
+                    Resourcer::GetAsset(path, std::move(onComplete), uid.value_or(AssetMgr::kNoRequest));
+                    return {};
+                })
+        .Static("_Reuse", &Resourcer::GetPure)
+        .Static("GetPure", &Resourcer::GetPure)
+        .Static("GetPrefab", &Resourcer::GetPrefab)
+        .Static("Get", [](Text type, Text name) { return Resourcer::Get(type, name); })
+        .Static("Get", Pick<Text, Text, Vector3, Quaternion>(&Resourcer::Get))
+        .Static("Get", [](Text type, Text name, SceneObject* parent) { return Resourcer::Get(type, name, parent); })
+        .Static("Get",
+                [](Text type, Text name, SceneObject* parent, Vector3 position, Quaternion rotation,
+                   std::optional<Vector3> scale) {
+                    return Resourcer::Get(type, name, parent, position, rotation, scale.value_or(Vector3(1)));
+                })
+        .Static("GetAsync", Pick<Text, Text, Completion>(&Resourcer::GetAsync))
+        .Static("GetAsync",
+                [](Text type, Text name, SceneObject* parent, Completion onComplete) {
+                    return Resourcer::GetAsync(type, name, parent, std::move(onComplete));
+                })
+        .Static("GetAsync",
+                Pick<Text, Text, SceneObject*, Completion, Vector3, Quaternion, Vector3>(&Resourcer::GetAsync))
+        .Static("_ReuseAsync",
+                [](Text type, Text name, Completion onComplete, SceneObject* parent, Vector3 position,
+                   Quaternion rotation, Vector3 scale) {
+                    return Resourcer::GetAsync(type, name, parent, std::move(onComplete), position, rotation, scale);
+                })
+        .Static("GetEffectAsync", &Resourcer::GetEffectAsync)
+        .Static("GetPrefabAsync",
+                [](Text type, Text name, Completion onComplete, std::optional<int> uid) {
+                    return Resourcer::GetPrefabAsync(type, name, std::move(onComplete),
+                                                     uid.value_or(AssetMgr::kNoRequest));
+                })
+        .Static("RemoveAsync", &Resourcer::RemoveAsync)
+        .Static("Clone", [](SceneObject* prefab) { return Resourcer::Clone(prefab); })
+        .Static("Clone", Pick<SceneObject*, Vector3, Quaternion>(&Resourcer::Clone))
+        .Static("Clone", [](SceneObject* prefab, SceneObject* parent) { return Resourcer::Clone(prefab, parent); })
+        .Static("Clone", [](SceneObject* prefab, SceneObject* parent, Vector3 position, Quaternion rotation,
+                            std::optional<Vector3> scale) {
+            return Resourcer::Clone(prefab, parent, position, rotation, scale.value_or(Vector3(1)));
+        });
+}
+
+void BindRecycling(Binder& lua) {
+    lua.Table("Resourcer")
+        .Static("Recycle",
+                [](SceneObject* go, std::optional<bool> canPool, std::optional<bool> destroy) {
+                    Resourcer::Recycle(go, canPool.value_or(true), destroy.value_or(true));
+                })
+        .Static("Recycle", [](Text path, std::optional<int> num) { Resourcer::Recycle(path, num.value_or(1)); })
+        .Static("Recycle", Pick<Text, bool>(&Resourcer::Recycle))
+        .Static("RecycleDelay",
+                [](SceneObject* go, float delay, std::optional<bool> canPool) {
+                    Resourcer::RecycleDelay(go, delay, canPool.value_or(true));
+                })
+        .Static("ClearCache", Pick<int>(&Resourcer::ClearCache))
+        .Static("ClearCache", Pick<Text>(&Resourcer::ClearCache))
+        .Static("AddToPool", &Resourcer::AddToPool)
+        .Static("GetForPool", &Resourcer::GetForPool)
+        .Static("GetCacheIndex", &Resourcer::GetCacheIndex)
+        .Static("AddAssetRef", &Resourcer::AddAssetRef)
+        .Static("RemoveAssetRef", &Resourcer::RemoveAssetRef)
+        .Static("timerHandler", &Resourcer::timerHandler)
+        .Static("Instantiate", &Resourcer::Instantiate)
+        .Static("CheckCacheUse", &Resourcer::CheckCacheUse)
+        .Static("ClearCacheAll", &Resourcer::ClearCacheAll)
+        .Static("ClearQueueLoad", &Resourcer::ClearQueueLoad)
+        .Static("ClearQueueInstance", &Resourcer::ClearQueueInstance)
+        .Static("ClearAsset", &Resourcer::ClearAsset);
+}
+
+void BindStores(Binder& lua) {
+    lua.Table("Resourcer")
+        .Static("GetTextureByPath", &Resourcer::GetTextureByPath)
+        .Static("GetTexture", &Resourcer::GetTexture)
+        .Static("ReleaseTexture", &Resourcer::ReleaseTexture)
+        .Static("GetTextureEx", &Resourcer::GetTextureEx)
+        .Static("PrintTexture", &Resourcer::PrintTexture)
+        .Static("GetMaterial", &Resourcer::GetMaterial)
+        .Static("GetAudioClip", &Resourcer::GetAudioClip)
+        .Static("GetText", &Resourcer::GetText)
+        .Static("GetBytes", &Resourcer::GetBytes)
+        .Static("WarmupShader", &Resourcer::WarmupShader)
+        .Static("GetShader", &Resourcer::GetShader)
+        .Static("GetLua", &Resourcer::GetLua)
+        .Static("PreloadLuaScript", &Resourcer::PreloadLuaScript)
+        .Static("InitLuaScripts", &Resourcer::InitLuaScripts)
+        .Static("ClearLuaBytes", &Resourcer::ClearLuaBytes)
+        .Static("decode", &Resourcer::decode)
+        .Static("encode", &Resourcer::encode);
+}
+
+}  // namespace
+
+void BindAssets(Binder& lua) {
+    BindCache(lua);
+    BindBooks(lua);
+    BindInstances(lua);
+    BindRecycling(lua);
+    BindStores(lua);
+}
+
+}  // namespace orvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/SceneObject.h"
+
+// Where native code names a component's class, a script gives its name.
+
+namespace orvane {
+
+/// Throws when no such type is registered.
+const engine::ComponentType& ComponentTypeNamed(std::string_view name);
+
+/// By the name of a registered type, or of a bound class: a base class may be only the latter.
+engine::Component* FindComponent(const engine::SceneObject& object, std::string_view name);
+
+}  // namespace orvane
