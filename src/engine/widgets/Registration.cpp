@@ -11,6 +11,16 @@
 #include "engine/widgets/scrolling/PanelSpring.h"
 #include "engine/widgets/scrolling/ScrollForwarder.h"
 #include "engine/widgets/text/Label.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/controls/ScrollBar.h"
+#include "engine/widgets/controls/TextInput.h"
+#include "engine/widgets/controls/TextList.h"
+#include "engine/widgets/controls/PlainControls.h"
+#include "engine/widgets/input/DragItem.h"
+#include "engine/widgets/layout/ChildLayouts.h"
+#include "engine/widgets/scrolling/CenterOnChild.h"
+#include "engine/widgets/tweens/TweenComponents.h"
+#include "engine/widgets/tweens/TweenTrigger.h"
 
 namespace engine {
 
@@ -19,10 +29,11 @@ void RegisterWidgets() {
     AssetKind::Register({".ttf", ".ttc", ".otf"}, AssetKind::Form::Opaque, &Font::Read);
 
     ComponentType::Register<WidgetRoot, Panel, Widget, Sprite, TextureWidget, Label>();
-    ComponentType::Register<InputCamera, EventListener>();
-    ComponentType::Register<Button>();
-    ComponentType::Register<Anchor>();
-    ComponentType::Register<ScrollView, ScrollForwarder, PanelSpring>();
+    ComponentType::Register<InputCamera, EventListener, DragItem>();
+    ComponentType::Register<Button, Toggle, Slider, ScrollBar, TextInput, TextList, PlainText, PlainImage, PlainButton>();
+    ComponentType::Register<Anchor, GridLayout, TableLayout>();
+    ComponentType::Register<ScrollView, ScrollForwarder, PanelSpring, CenterOnChild>();
+    ComponentType::Register<ScaleTween, WidthTween, HeightTween, TweenTrigger>();
 }
 
 }  // namespace engine

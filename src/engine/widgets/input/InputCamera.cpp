@@ -22,8 +22,10 @@ auto DrawingRank(SceneObject& object, const Panel* panel) {
 }
 
 /// Where a screen position lies on the plane z = 0 of an object, in the world.
-std::optional<Vector3> OnPlane(const Camera& camera, Vector2 screenPosition, const SceneObject& plane) {
-    const Ray ray = camera.ScreenRay(screenPosition);
+std::optional<Vector3> OnPlane(const Pointer& pointer, Vector2 screenPosition, const SceneObject& plane) {
+    const Camera* camera = pointer.camera ? pointer.camera->FindCamera() : InputCamera::CurrentCamera();
+    if (!camera) return std::nullopt;
+    const Ray ray = camera->ScreenRay(screenPosition);
     const Vector3 normal = plane.Forward();
     const float approach = glm::dot(ray.direction, normal);
     if (std::abs(approach) < 1e-6F) return std::nullopt;
@@ -40,12 +42,16 @@ Pointer* FindPointer(Test test) {
 }  // namespace
 
 Vector2 Pointer::TravelOn(const SceneObject& plane, Vector2 from) const {
-    const Camera* viewer = camera ? camera->FindCamera() : InputCamera::CurrentCamera();
-    if (!viewer) return {};
-    const std::optional<Vector3> start = OnPlane(*viewer, from, plane);
-    const std::optional<Vector3> end = OnPlane(*viewer, position, plane);
+    const std::optional<Vector3> start = OnPlane(*this, from, plane);
+    const std::optional<Vector3> end = OnPlane(*this, position, plane);
     if (!start || !end || !IsFinite(*end - *start)) return {};
     return plane.WorldToLocal() * Vector4(*end - *start, 0);
+}
+
+std::optional<Vector2> Pointer::PositionOn(const SceneObject& plane) const {
+    const std::optional<Vector3> point = OnPlane(*this, position, plane);
+    if (!point) return std::nullopt;
+    return plane.PointToLocal(*point);
 }
 
 Ref<SceneObject> InputCamera::HitTest(Vector2 screenPosition) {

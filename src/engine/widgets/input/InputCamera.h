@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
@@ -39,6 +40,8 @@ struct Pointer {
 
     /// How far a point under the pointer has come since the pointer was at `from`, across an object and in its units.
     Vector2 TravelOn(const SceneObject& plane, Vector2 from) const;
+    /// The point of an object's plane z = 0 that lies under the pointer, in its space.
+    std::optional<Vector2> PositionOn(const SceneObject& plane) const;
 };
 
 /// Turns touches, the mouse and the keys into events for the objects that the camera on its object sees. Main thread

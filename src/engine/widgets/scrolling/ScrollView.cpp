@@ -106,7 +106,7 @@ void ScrollView::Grab(Pointer& pointer) {
 void ScrollView::Scroll(float notches) {
     if (finger_ || !IsRunning()) return;
     const Vector2 direction = movement == Movement::Horizontal ? Vector2(1, 0) : Vector2(0, -1);
-    const Vector2 push = direction * notches * wheelStep * std::max(kMinFriction, friction);
+    const Vector2 push = direction * notches * wheelStep * Friction();
     // Against a limit the wheel does nothing, rather than make the content shake.
     if (glm::dot(Overshoot(glm::sign(push)), push) < 0) return;
     PanelSpring::Stop(View());
@@ -190,6 +190,10 @@ void ScrollView::Follow(Pointer& pointer, float seconds) {
     velocity_ = Limited(Lerp(velocity_, shift / seconds, 1 - std::exp(-seconds / kVelocityMemory)));
 }
 
+float ScrollView::Friction() const {
+    return std::max(kMinFriction, friction);
+}
+
 void ScrollView::Release() {
     finger_.reset();
     needsSettling_ = moving_;
@@ -199,9 +203,8 @@ void ScrollView::Release() {
 }
 
 void ScrollView::Glide(float seconds) {
-    const float rate = std::max(kMinFriction, friction);
-    const float kept = std::exp(-rate * seconds);
-    View().ScrollTo(PositionAfter(velocity_ * (1 - kept) / rate));
+    const float kept = std::exp(-Friction() * seconds);
+    View().ScrollTo(PositionAfter(GlideLeft() * (1 - kept)));
     velocity_ *= kept;
     if (glm::length(velocity_) < kRestingSpeed) velocity_ = {};
     needsSettling_ = true;

@@ -60,8 +60,12 @@ public:
     void StopMoving();
 
     bool IsDragging() const { return dragging_; }
-    /// In UI units a second.
-    Vector2 Velocity() const { return velocity_; }
+    /// How far the content would still glide if it met no limit.
+    Vector2 GlideLeft() const { return velocity_ / Friction(); }
+    /// 1 for each axis that can move, else 0.
+    Vector2 Axes() const;
+    /// The panel's local position after moving the content by this much.
+    Vector3 PositionAfter(Vector2 shift) const;
 
     /// Lets a pointer that has just been pressed hold the content, unless another does. The view then follows it by
     /// itself, whatever becomes of the item that was pressed.
@@ -96,21 +100,18 @@ protected:
 private:
     void OnFrame() override;
 
-    /// 1 for each axis that can move, else 0.
-    Vector2 Axes() const;
     /// How far the content would have to move, after a shift, to lie within its limits.
     Vector2 Overshoot(Vector2 shift = {}) const;
-    /// The panel's local position after moving the content by this much.
-    Vector3 PositionAfter(Vector2 shift) const;
     /// Moves the content so that the view starts at these shares of the way along it.
     void JumpTo(Vector2 shares);
     void Follow(Pointer& pointer, float seconds);
+    float Friction() const;
     void Release();
     void Glide(float seconds);
 
     std::optional<int> finger_;  ///< the one that holds the content
     Vector2 heldAt_;  ///< the screen position up to which the content has followed it
-    Vector2 velocity_;
+    Vector2 velocity_;  ///< in UI units a second
     bool dragging_ = false;
     bool needsSettling_ = false;  ///< whether the next frame looks at the limits
     bool moving_ = false;  ///< from `onDragStarted` to `onStoppedMoving`

@@ -99,6 +99,8 @@ public:
     Vector2 PrintedSize() const { return Layout().size; }
     /// The font size after shrinking.
     int PrintedFontSize() const { return Layout().fontSize; }
+    /// Whether all of the text is shown within the rectangle.
+    bool Fits() const { return Layout().fits; }
     int LineCount() const { return static_cast<int>(Layout().lines.size()); }
     /// One for each character that is laid out, in order; tags have none.
     std::vector<CharacterPosition> CharacterPositions() const;
