@@ -6,6 +6,7 @@
 #include "engine/graphics/Registration.h"
 #include "engine/physics/Registration.h"
 #include "engine/script/Binder.h"
+#include "engine/widgets/Registration.h"
 #include "render/Registration.h"
 
 namespace orvane {
@@ -14,6 +15,7 @@ void RegisterEverything() {
     engine::RegisterAudio();
     engine::RegisterGraphics();
     engine::RegisterPhysics();
+    engine::RegisterWidgets();
     BindAll(engine::Binder::Instance());
     RegisterApp();
     RegisterRender();

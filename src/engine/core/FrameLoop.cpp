@@ -50,6 +50,7 @@ void FrameLoop::RunFrame() {
     scheduler.RunTasks();
     Joined(Stage::Animation).Emit();
     scheduler.RunLateFrame();
+    Joined(Stage::Layout).Emit();
     Joined(Stage::Cameras).Emit();
     Joined(Stage::BeforeGui).Emit();
     scheduler.RunGui();

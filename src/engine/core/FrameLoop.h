@@ -12,7 +12,8 @@ enum class Stage {
     Input,      ///< first of all: the window's events, and messages from the device and the network
     Events,     ///< after `Input` has taken this frame's touches and keys: what reacts to them
     Animation,  ///< after the routines, before `OnLateFrame`
-    Cameras,    ///< after `OnLateFrame`
+    Layout,     ///< after `OnLateFrame`: what must see where everything has come to lie
+    Cameras,
     BeforeGui,
     AfterGui,
     Present,   ///< after the end-of-frame routines

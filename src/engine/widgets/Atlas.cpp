@@ -15,7 +15,8 @@ AtlasSprite ReadSprite(std::string name, const Data& entry, Vector2 pictureSize)
     const Vector4 border = entry.Get("border", Vector4());
     const bool inside = area.x >= 0 && area.y >= 0 && area.Max().x <= pictureSize.x && area.Max().y <= pictureSize.y;
     if (!inside || area.width <= 0 || area.height <= 0) entry.Fail("the area does not lie within the picture");
-    if (glm::any(glm::lessThan(border, Vector4())) || border.x + border.z > area.width || border.y + border.w > area.height) {
+    if (glm::any(glm::lessThan(border, Vector4())) || border.x + border.z > area.width ||
+        border.y + border.w > area.height) {
         entry.Fail("the border does not lie within the area");
     }
     return {std::move(name), area, border};

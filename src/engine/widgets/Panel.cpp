@@ -101,7 +101,8 @@ void Panel::Regroup() {
     std::ranges::sort(gathered_, {}, [](const Widget* widget) { return std::pair(widget->depth_, widget->Serial()); });
     std::size_t used = 0;
     for (auto first = gathered_.begin(); first != gathered_.end();) {
-        const auto end = std::find_if(first, gathered_.end(), [&](const Widget* widget) { return widget->look_ != (*first)->look_; });
+        const auto end = std::find_if(first, gathered_.end(),
+                                      [&](const Widget* widget) { return widget->look_ != (*first)->look_; });
         if (used == drawCalls_.size()) drawCalls_.push_back(std::make_unique<DrawCall>());
         drawCalls_[used++]->Assign({first, end});
         first = end;

@@ -27,8 +27,9 @@ Slices Slice(Span shown, Span source, float lowBorder, float highBorder) {
     const float sourceEnd = source.start + source.length;
     // An edge that is stretched would blend in the pixels of the neighbouring sprite.
     const float inset = shown.length == source.length ? 0 : 0.5F;
-    return {{shown.start, shown.start + lowBorder * squeeze, shownEnd - highBorder * squeeze, shownEnd},
-            {source.start, source.start + std::max(lowBorder, inset), sourceEnd - std::max(highBorder, inset), sourceEnd}};
+    return {
+        {shown.start, shown.start + lowBorder * squeeze, shownEnd - highBorder * squeeze, shownEnd},
+        {source.start, source.start + std::max(lowBorder, inset), sourceEnd - std::max(highBorder, inset), sourceEnd}};
 }
 
 Rect Cell(const std::array<float, 4>& xs, const std::array<float, 4>& ys, int column, int row, Vector2 unit) {
@@ -43,7 +44,8 @@ const AtlasSprite* Sprite::Source() const {
 }
 
 void Sprite::UseSourceSize() {
-    if (const AtlasSprite* source = Source()) SetSize(SaturateToInt(source->area.width), SaturateToInt(source->area.height));
+    if (const AtlasSprite* source = Source())
+        SetSize(SaturateToInt(source->area.width), SaturateToInt(source->area.height));
 }
 
 Widget::Look Sprite::Fill(WidgetGeometry& geometry) {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/widgets/WidgetGeometry.h"
 #include "engine/widgets/Pivot.h"
+#include "engine/widgets/WidgetGeometry.h"
 
 namespace engine {
 
@@ -70,8 +70,8 @@ public:
 protected:
     /// What the quads are drawn with. Neighbours in depth that agree on it share a draw call.
     struct Look {
-        Ref<Material> material;  ///< none for the toolkit's own
-        Ref<Texture> texture;    ///< none for the material's own; with neither, nothing is drawn
+        Ref<Material> material;    ///< none for the toolkit's own
+        Ref<Texture> texture;      ///< none for the material's own; with neither, nothing is drawn
         bool onPixelGrid = false;  ///< whether the widget's position is rounded to whole pixels
 
         friend bool operator==(const Look&, const Look&) = default;

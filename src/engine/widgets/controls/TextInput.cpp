@@ -70,7 +70,8 @@ void TextInput::OnKey(Key key) {
 }
 
 void TextInput::TakeTyped() {
-    if (!selected_ || Input::TypedText().empty() || std::exchange(typedFrame_, Clock::Frame()) == Clock::Frame()) return;
+    if (!selected_ || Input::TypedText().empty() || std::exchange(typedFrame_, Clock::Frame()) == Clock::Frame())
+        return;
     const std::u32string before = characters_;
     Insert(Input::TypedText());
     Settle(before);

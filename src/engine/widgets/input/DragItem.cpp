@@ -104,7 +104,10 @@ Ref<DragItem> DragItem::LiftCopy(Pointer* pointer) {
 
 void DragItem::Lift(Pointer* pointer) {
     SceneObject& object = Owner();
-    carry_ = Carry{.home = object.Parent(), .siblingIndex = object.SiblingIndex(), .position = object.LocalPosition(), .scale = object.LocalScale()};
+    carry_ = Carry{.home = object.Parent(),
+                   .siblingIndex = object.SiblingIndex(),
+                   .position = object.LocalPosition(),
+                   .scale = object.LocalScale()};
     if (pointer) {
         pointer->dragged = object;
         pointer->captured = true;

@@ -102,7 +102,12 @@ void EventRouter::Begin(int finger, Vector2 position) {
     if (hit.camera && !hit.camera->multiTouch && !alone) return;
     if (hit.camera) lastCamera = hit.camera;
 
-    current = &pointers.emplace_back(Pointer{.finger = finger, .position = position, .camera = hit.camera, .pressed = hit.object, .dragged = hit.object, .over = hit.object});
+    current = &pointers.emplace_back(Pointer{.finger = finger,
+                                             .position = position,
+                                             .camera = hit.camera,
+                                             .pressed = hit.object,
+                                             .dragged = hit.object,
+                                             .over = hit.object});
     Select(hit.object.Get());
     Send(EventKind::Press, hit.object, true);
 }
@@ -133,7 +138,8 @@ void EventRouter::End(Pointer& pointer) {
     pointer.released = true;
     if (pointer.dragging) {
         SendIfAny(EventKind::DragOut, pointer.over, pointer.dragged);
-        if (pointer.dragged && pointer.over != pointer.dragged) SendIfAny(EventKind::Drop, pointer.over, pointer.dragged);
+        if (pointer.dragged && pointer.over != pointer.dragged)
+            SendIfAny(EventKind::Drop, pointer.over, pointer.dragged);
         Send(EventKind::DragEnd, pointer.dragged);
     }
     Send(EventKind::Press, pointer.pressed, false);

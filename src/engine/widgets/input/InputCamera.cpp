@@ -17,7 +17,8 @@ namespace {
 /// Greater for what is drawn later. An object without a widget counts as the first widget below it.
 auto DrawingRank(SceneObject& object, const Panel* panel) {
     const Widget* widget = object.GetInChildren<Widget>();
-    return std::tuple(panel ? std::tuple(panel->sortingOrder, panel->depth, panel->Serial()) : std::tuple(INT32_MIN, 0, std::uint64_t{0}),
+    return std::tuple(panel ? std::tuple(panel->sortingOrder, panel->depth, panel->Serial())
+                            : std::tuple(INT32_MIN, 0, std::uint64_t{0}),
                       widget ? widget->Depth() : 0, widget ? widget->Serial() : 0);
 }
 

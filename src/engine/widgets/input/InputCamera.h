@@ -36,7 +36,7 @@ struct Pointer {
     bool dragging = false;
     bool released = false;  ///< in its last frame
     bool captured = false;  ///< set by a handler that takes the drag for itself, so that scroll views let go
-    bool mayClick = true;  ///< a handler may clear it, so that the release is no click
+    bool mayClick = true;   ///< a handler may clear it, so that the release is no click
 
     /// How far a point under the pointer has come since the pointer was at `from`, across an object and in its units.
     Vector2 TravelOn(const SceneObject& plane, Vector2 from) const;

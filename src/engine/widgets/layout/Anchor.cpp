@@ -44,8 +44,9 @@ std::optional<Anchor::Basis> Anchor::FindBasis() const {
     if (!root) return std::nullopt;
 
     const Vector2 view = root->ViewSize();
-    const Rect frame = target ? Transformed(target->Area(), MatrixBetween(target->Owner(), *parent))
-                              : Transformed({-view.x / 2, -view.y / 2, view.x, view.y}, MatrixBetween(root->Owner(), *parent));
+    const Rect frame =
+        target ? Transformed(target->Area(), MatrixBetween(target->Owner(), *parent))
+               : Transformed({-view.x / 2, -view.y / 2, view.x, view.y}, MatrixBetween(root->Owner(), *parent));
     const Vector2 place = PointOf(frame, point) + offset;
     if (!IsFinite(Vector3(place, margin.x + margin.y))) return std::nullopt;
     return Basis{frame, place, margin, stretch, parent->Id()};

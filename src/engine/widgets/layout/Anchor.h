@@ -27,8 +27,8 @@ constexpr auto Members(Stretch /*stretch*/) {
                                                {"Cover", Stretch::Cover}});
 }
 
-/// Keeps its object at a point of the picture's frame, and may stretch its widget or clip region with it, so that a screen
-/// fits any size. It follows the frame and its own fields, and otherwise leaves the object free to be moved.
+/// Keeps its object at a point of the picture's frame, and may stretch its widget or clip region with it, so that a
+/// screen fits any size. It follows the frame and its own fields, and otherwise leaves the object free to be moved.
 /// Main thread only.
 class Anchor : public Component {
 public:

@@ -49,7 +49,8 @@ void TableLayout::Arrange(const std::vector<SceneObject*>& children) const {
     for (const SceneObject* child : children) {
         const Matrix4 turnAndScale = Compose({}, child->LocalRotation(), child->LocalScale());
         float& width = widths[extents.size() % perRow];
-        width = std::max(width, extents.emplace_back(Transformed(ExtentOf(*child).value_or(Rect()), turnAndScale)).width);
+        width =
+            std::max(width, extents.emplace_back(Transformed(ExtentOf(*child).value_or(Rect()), turnAndScale)).width);
     }
 
     Vector2 corner;

@@ -37,7 +37,8 @@ void CenterOnChild::CenterOn(SceneObject& child) {
     const ScrollView* view = FindView();
     if (!view) return;
     centered_ = child;
-    PanelSpring& spring = PanelSpring::Begin(view->View(), view->PositionAfter(ShiftToCenter(*view, child)), springStrength);
+    PanelSpring& spring =
+        PanelSpring::Begin(view->View(), view->PositionAfter(ShiftToCenter(*view, child)), springStrength);
     spring.onFinished = [self = Ref<CenterOnChild>(this)] {
         if (const std::function<void()> finished = self ? self->onFinished : nullptr) finished();
     };

@@ -155,7 +155,8 @@ Vector2 ScrollView::Overshoot(Vector2 shift) const {
     const std::optional<Span> span = limited ? SpanOf(*this) : std::nullopt;
     if (!span) return {};
     const Vector2 offset = span->offset - shift;
-    const Vector2 allowed = BySlack(*span, glm::clamp(offset, Vector2(), glm::max(span->slack, 0.0F)), span->slack * ShareOf(contentPivot));
+    const Vector2 allowed =
+        BySlack(*span, glm::clamp(offset, Vector2(), glm::max(span->slack, 0.0F)), span->slack * ShareOf(contentPivot));
     const Vector2 overshoot = (offset - allowed) * Axes();
     return glm::length(overshoot) > kLimitTolerance ? overshoot : Vector2();
 }

@@ -110,11 +110,11 @@ private:
     void Glide(float seconds);
 
     std::optional<int> finger_;  ///< the one that holds the content
-    Vector2 heldAt_;  ///< the screen position up to which the content has followed it
-    Vector2 velocity_;  ///< in UI units a second
+    Vector2 heldAt_;             ///< the screen position up to which the content has followed it
+    Vector2 velocity_;           ///< in UI units a second
     bool dragging_ = false;
     bool needsSettling_ = false;  ///< whether the next frame looks at the limits
-    bool moving_ = false;  ///< from `onDragStarted` to `onStoppedMoving`
+    bool moving_ = false;         ///< from `onDragStarted` to `onStoppedMoving`
 };
 
 }  // namespace engine

@@ -33,7 +33,8 @@ const GlyphSheet::Glyph* GlyphSheet::Find(std::uint64_t key) const {
 }
 
 const GlyphSheet::Glyph* GlyphSheet::Add(std::uint64_t key, const Bitmap& bitmap) {
-    const bool drawable = std::min(bitmap.size.x, bitmap.size.y) > 0 && std::max(bitmap.size.x, bitmap.size.y) < kMaxSide / 2;
+    const bool drawable =
+        std::min(bitmap.size.x, bitmap.size.y) > 0 && std::max(bitmap.size.x, bitmap.size.y) < kMaxSide / 2;
     if (!drawable) return &glyphs_[key];
 
     std::optional<glm::ivec2> place = Reserve(bitmap.size + kGap);
@@ -49,8 +50,9 @@ const GlyphSheet::Glyph* GlyphSheet::Add(std::uint64_t key, const Bitmap& bitmap
 std::optional<glm::ivec2> GlyphSheet::Reserve(glm::ivec2 size) {
     if (!texture_) return std::nullopt;
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(
-        shelves_, [&](const Shelf& candidate) { return candidate.height == height && candidate.used + size.x <= side_; });
+    auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& candidate) {
+        return candidate.height == height && candidate.used + size.x <= side_;
+    });
     if (shelf == shelves_.end()) {
         const int bottom = shelves_.empty() ? kGap : shelves_.back().bottom + shelves_.back().height;
         if (bottom + height > side_ || kGap + size.x > side_) return std::nullopt;

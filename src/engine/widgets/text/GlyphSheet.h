@@ -27,7 +27,7 @@ public:
         glm::ivec2 corner;  ///< the bottom left one, from the pen
         glm::ivec2 size;
         const std::uint8_t* topRow;  ///< a byte of coverage for each pixel
-        int pitch;  ///< from one row to the next one down
+        int pitch;                   ///< from one row to the next one down
     };
 
     const Glyph* Find(std::uint64_t key) const;

@@ -53,7 +53,8 @@ std::vector<CharacterPosition> Label::CharacterPositions() const {
         const Vector2 origin = LineOrigin(line);
         for (std::size_t index = layout.lines[line].begin; index < layout.lines[line].end; ++index) {
             const TextLayout::Glyph& glyph = layout.glyphs[index];
-            positions.push_back({glyph.character.index, origin + Vector2(glyph.x, -layout.lineHeight / 2), glyph.advance});
+            positions.push_back(
+                {glyph.character.index, origin + Vector2(glyph.x, -layout.lineHeight / 2), glyph.advance});
         }
     }
     return positions;
@@ -99,7 +100,8 @@ Widget::Look Label::Fill(WidgetGeometry& geometry) {
             if (!picture) continue;
             const Vector2 pen = glm::round((baseline + Vector2(glyph.x, 0)) * density) / density;
             const Vector2 corner = pen + picture->area.Min() * pixel;
-            geometry.AddQuad({corner.x, corner.y, picture->area.width * pixel, picture->area.height * pixel}, picture->uv, color);
+            geometry.AddQuad({corner.x, corner.y, picture->area.width * pixel, picture->area.height * pixel},
+                             picture->uv, color);
         }
     }
     return {.texture = font.Sheet().Picture(), .onPixelGrid = true};

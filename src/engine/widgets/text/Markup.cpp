@@ -46,7 +46,8 @@ std::vector<StyledCharacter> ReadCharacters(std::string_view text, Markup markup
             index += static_cast<int>(before - text.size());
             continue;
         }
-        characters.push_back({TakeCharacter(text), index++, colors.empty() ? std::nullopt : std::optional(colors.back())});
+        characters.push_back(
+            {TakeCharacter(text), index++, colors.empty() ? std::nullopt : std::optional(colors.back())});
     }
     return characters;
 }

@@ -31,7 +31,8 @@ bool MayBreak(char32_t before, char32_t after) {
 }
 
 /// Adds the line that begins with the next character.
-void AddLine(TextLayout& layout, std::span<const StyledCharacter> text, const FontMetrics& font, const TextStyle& style) {
+void AddLine(TextLayout& layout, std::span<const StyledCharacter> text, const FontMetrics& font,
+             const TextStyle& style) {
     std::vector<TextLayout::Glyph>& glyphs = layout.glyphs;
     const std::size_t begin = glyphs.size();
     std::size_t lastBreak = begin;

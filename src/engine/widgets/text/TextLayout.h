@@ -23,8 +23,8 @@ public:
 /// What a text is laid out with, in UI units.
 struct TextStyle {
     int fontSize = 24;
-    Vector2 spacing;  ///< added between characters (x) and between lines (y)
-    Vector2 room;     ///< the most that the text may take; infinite where there is no limit
+    Vector2 spacing;   ///< added between characters (x) and between lines (y)
+    Vector2 room;      ///< the most that the text may take; infinite where there is no limit
     int maxLines = 0;  ///< 0 for any number
 };
 
