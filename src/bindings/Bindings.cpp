@@ -7,6 +7,7 @@ void BindAll(engine::Binder& lua) {
     BindAudio(lua);
     BindContent(lua);
     BindCore(lua);
+    BindDownloads(lua);
     BindFiles(lua);
     BindGraphics(lua);
     BindMath(lua);

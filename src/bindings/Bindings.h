@@ -14,6 +14,7 @@ void BindAssets(engine::Binder& lua);
 void BindAudio(engine::Binder& lua);
 void BindContent(engine::Binder& lua);
 void BindCore(engine::Binder& lua);
+void BindDownloads(engine::Binder& lua);
 void BindFiles(engine::Binder& lua);
 void BindGraphics(engine::Binder& lua);
 void BindMath(engine::Binder& lua);

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <utility>
 
-#include "app/Threader.h"
 #include "assets/AssetConst.h"
 #include "engine/core/Files.h"
 #include "engine/core/Threads.h"
@@ -69,10 +68,9 @@ bool RarCompress::IsFileDeCompressing(std::string_view file) {
 }
 
 void RarCompress::DeCompress(const std::filesystem::path& upkfilepath, const std::filesystem::path& outputpath,
-                             Progress progress, int sleep, bool isOverWrite) {
+                             Progress progress, int sleep, bool isOverWrite, const std::stop_token& stop) {
     if (isDone_) return;
     isStop_ = false;
-    const std::stop_token stop = Threader::StopToken();
     const auto maxSize =
         static_cast<int>(std::min<std::uintmax_t>(file_size(upkfilepath), std::numeric_limits<int>::max()));
     int curSize = 0;
