@@ -1,8 +1,8 @@
 #include "app/ErrorCapture.h"
 
-#include "assets/AssetConst.h"
 #include "engine/core/DateTime.h"
 #include "io/FileTool.h"
+#include "update/VersionMgr.h"
 
 namespace orvane {
 namespace {
@@ -11,7 +11,7 @@ constexpr int kEntriesKept = 8;
 
 void AppendToErrorLog(const std::string& entry) {
     const std::string record = engine::DateTime::LocalNow().Text("yyyy-MM-dd_HH-mm-ss") + ":\t" + entry;
-    FileTool::WriteAllText(AssetConst::localCacheURI() + AssetConst::ERROR_LOG, record, true);
+    FileTool::WriteAllText(VersionMgr::localErrorLogPath(), record, true);
 }
 
 }  // namespace

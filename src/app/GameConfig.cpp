@@ -15,6 +15,7 @@
 #include "engine/script/ScriptLog.h"
 #include "io/IOSBundleToXXTea.h"
 #include "io/XXTea.h"
+#include "update/VersionMgr.h"
 
 namespace orvane {
 namespace {
@@ -131,6 +132,10 @@ void GameConfig::OnCreate() {
 
 void GameConfig::ApplyUpdateAddresses() {
     const PlatformData& row = *platformData();
+    VersionMgr::sourcesUpdateURL = row.webUrl;
+    VersionMgr::versionFileURL = row.versionUrl;
+    VersionMgr::sourcesUpdateURLReserve = row.webUrlR;
+    VersionMgr::versionFileURLReserve = row.versionUrlR;
     Logger::LogWarning("versionUrl={0},webUrl={1}", row.versionUrl, row.webUrl);
 }
 

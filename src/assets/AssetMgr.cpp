@@ -14,6 +14,7 @@
 #include "engine/script/ScriptLog.h"
 #include "engine/web/Download.h"
 #include "io/RarCompress.h"
+#include "update/VersionMgr.h"
 
 namespace orvane {
 namespace {
@@ -49,6 +50,7 @@ Ref<Object> NamedObject(const Ref<Bundle>& bundle, std::string_view path) {
 }
 
 Ref<Bundle> OpenBundle(const std::string& path) {
+    if (Ref<Bundle> updated = VersionMgr::instance().GetUpdateAssets(path)) return updated;
     Log::Plain("AssetMgr.GetAsset : path={0}", path);
     Ref<Bundle> bundle = BundleCreater::GetBundleByPath(path);
     if (!bundle) Log::Plain("Preload error::>>{0}", path);
@@ -66,6 +68,10 @@ std::string_view NameOrNothing(const Ref<T>& object) {
 struct AssetMgr::LoadInfo {
     /// Chooses the source, and answers the error text that goes with it.
     std::string_view Start() {
+        if (const auto cacheRoot = VersionMgr::instance().GetUpdateAssetsPath(path); useUpdate && cacheRoot) {
+            Fetch(*cacheRoot + path + AssetConst::BUNDLE_EXTENSION);
+            return "GetUpdateAssetsAsycn not found:type={0},path={1},resType={2}";
+        }
         if (!useUpdate || AssetConst::InResoures(type)) {
             rr = Resources::LoadLater(path);
             return "Resources.LoadAsync not found:type={0},path={1},resType={2}";
@@ -438,6 +444,10 @@ void AssetMgr::DestroyAllDontDestroyObject() {
     for (const auto& [name, object] : std::exchange(_resdientObjects, {})) {
         if (object) object->Destroy();
     }
+}
+
+bool AssetMgr::HasSceneUpdate(const std::string& level) const {
+    return VersionMgr::instance().HasUpdate(AssetConst::GetAssetDir(AssetType::scene) + level);
 }
 
 void AssetMgr::Clear() {

@@ -119,6 +119,8 @@ public:
     /// Cancels the collection that `gcFlg` counts down to.
     void GC(bool /*force*/ = false) { gcFlg = 0; }
 
+    /// Whether the level's bundle is in the update list.
+    bool HasSceneUpdate(const std::string& level) const;
     /// Loads the bundle of the level's group, then the level's own; each is half of the progress.
     void LoadUpdateScene(std::string_view level, Progress onProgress, std::function<void()> onCompleted);
     /// The same inside this call, so without progress.

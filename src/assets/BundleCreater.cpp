@@ -16,6 +16,7 @@
 #include "io/IOSBundleToXXTea.h"
 #include "io/LZ4Helper.h"
 #include "io/XXTea.h"
+#include "update/VersionMgr.h"
 
 namespace orvane {
 namespace {
@@ -40,11 +41,7 @@ State& TheState() {
 }
 
 bool IsCheckBagMode() {
-    return false;
-}
-
-int ListedSizeOf(const std::string& /*fileName*/) {
-    return 0;
+    return VersionMgr::instance().isIosCheckBag;
 }
 
 /// Only running scripts can turn check-bag mode on, so what starts them is packaged in plain form.
@@ -224,7 +221,7 @@ std::string BundleCreater::Decryption(std::string bytes, int size) {
 
 Ref<Bundle> BundleCreater::GetDecryptionBundle(std::string_view path) {
     const std::string name = DecryptPath(path);
-    const int size = ListedSizeOf(name);
+    const int size = VersionMgr::instance().GetStreamingFizeSizeEx(name);
     if (size <= 0) {
         Log::Error(" file name={0}, path = {1} in StreamingFizeSizeEx size not find  in GetBundleByPath", name, path);
         return {};
@@ -246,7 +243,7 @@ Ref<Bundle> BundleCreater::GetDecryptionBundleByWWW(const engine::Download& down
         if (!fileName.empty()) fileName.pop_back();
         Log::Error(given);
     }
-    const int size = ListedSizeOf(fileName);
+    const int size = VersionMgr::instance().GetStreamingFizeSizeEx(fileName);
     const std::string file = AssetConst::localStreamURI() + fileName;
     Log::Plain("path={0},fileName={1},fileSize={2}, newpath={3}", given, fileName, size, file);
     if (size <= 0) {

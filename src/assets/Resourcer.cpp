@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Text.h"
+#include "update/VersionMgr.h"
 
 namespace orvane {
 namespace {
@@ -136,6 +137,10 @@ int Resourcer::GetUID() {
     return uid;
 }
 
+bool Resourcer::IsOnDevice(std::string_view path) {
+    return VersionMgr::instance().AppSplitLoaded() || VersionMgr::instance().InAppSource(path);
+}
+
 Instance Resourcer::GetPure(std::string_view type, std::string_view name) {
     const std::string path = ToLower(GetPathFormat(type, name));
     if (Instance pooled = GetForPool(path)) return pooled;
@@ -152,7 +157,9 @@ Instance Resourcer::Get(std::string_view type, std::string_view name, Vector3 po
 
 Instance Resourcer::Get(std::string_view type, std::string_view name, SceneObject* parent, Vector3 localPosition,
                         Quaternion localRotation, Vector3 localScale) {
-    return Place(GetPure(type, name), parent, localPosition, localRotation, localScale);
+    Instance instance = GetPure(type, name);
+    if (!instance && !VersionMgr::instance().AppSplitLoaded()) instance = SceneObject::Create(std::string(name));
+    return Place(instance, parent, localPosition, localRotation, localScale);
 }
 
 Instance Resourcer::GetPrefab(std::string_view type, std::string_view name) {

@@ -121,10 +121,11 @@ public:
     /// The gate to `AssetMgr`: what is not on the device is answered with none at once.
     template <class T>
     static engine::Ref<T> GetAsset(std::string_view path) {
-        return AssetMgr::instance().GetAsset<T>(path);
+        return IsOnDevice(path) ? AssetMgr::instance().GetAsset<T>(path) : nullptr;
     }
     template <class T>
     static void GetAsset(std::string_view path, AssetMgr::Completion<T> onComplete, int uid) {
+        if (!IsOnDevice(path)) return onComplete ? onComplete(nullptr) : void();
         AssetMgr::instance().GetAssetAsync<T>(path, AssetType::def, std::move(onComplete), {}, false, uid);
     }
 
@@ -135,6 +136,7 @@ public:
     /// Without a parent.
     static Instance Get(std::string_view type, std::string_view name, engine::Vector3 position = {},
                         engine::Quaternion rotation = {});
+    /// While the app split is not installed, an empty object stands in for what cannot be had.
     static Instance Get(std::string_view type, std::string_view name, engine::SceneObject* parent,
                         engine::Vector3 localPosition = {}, engine::Quaternion localRotation = {},
                         engine::Vector3 localScale = engine::Vector3(1));
@@ -235,6 +237,7 @@ public:
 
 private:
     static Books& TheBooks();
+    static bool IsOnDevice(std::string_view path);
     static void ReleaseQueuedLoad();
     static bool IsQueued(std::string_view path);
     static void RecycleScheduled(const Instance& instance, std::uint64_t serial);

@@ -11,6 +11,7 @@
 #include "io/BundleCryptosystem.h"
 #include "io/EncryptUtil.h"
 #include "io/ZipReader.h"
+#include "update/AssetsBehaviour.h"
 
 namespace orvane {
 namespace {
@@ -41,6 +42,7 @@ bool IsTrusted(const ScriptStore& store, std::string_view source) {
 
 void ReportUnusableScripts(const std::string& text) {
     Log::Error(text);
+    AssetsBehaviour::AlertAndQuit(text);
 }
 
 }  // namespace

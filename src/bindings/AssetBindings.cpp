@@ -52,6 +52,7 @@ void BindCache(Binder& lua) {
         .Method("DestroyLastScene", &AssetMgr::DestroyLastScene)
         .Method("DestroyScene", &AssetMgr::DestroyScene)
         .Method("CleanSceneBundle", &AssetMgr::CleanSceneBundle)
+        .Method("HasSceneUpdate", &AssetMgr::HasSceneUpdate)
         .Method("GetSceneLevel", &AssetMgr::GetSceneLevel)
         .Method("GetSceneLevelGroup", &AssetMgr::GetSceneLevelGroup)
         .Method("RegisterDontDestroyObject", &AssetMgr::RegisterDontDestroyObject)

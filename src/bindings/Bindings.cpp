@@ -13,8 +13,10 @@ void BindAll(engine::Binder& lua) {
     BindMath(lua);
     BindPhysics(lua);
     BindRender(lua);
+    BindSceneRoot(lua);
     BindShell(lua);
     BindToolbox(lua);
+    BindUpdate(lua);
 }
 
 }  // namespace orvane

@@ -20,7 +20,9 @@ void BindGraphics(engine::Binder& lua);
 void BindMath(engine::Binder& lua);
 void BindPhysics(engine::Binder& lua);
 void BindRender(engine::Binder& lua);
+void BindSceneRoot(engine::Binder& lua);
 void BindShell(engine::Binder& lua);
 void BindToolbox(engine::Binder& lua);
+void BindUpdate(engine::Binder& lua);
 
 }  // namespace orvane

@@ -8,6 +8,8 @@
 #include "engine/script/Binder.h"
 #include "engine/widgets/Registration.h"
 #include "render/Registration.h"
+#include "scene/Registration.h"
+#include "update/Registration.h"
 
 namespace orvane {
 
@@ -19,6 +21,8 @@ void RegisterEverything() {
     BindAll(engine::Binder::Instance());
     RegisterApp();
     RegisterRender();
+    RegisterScene();
+    RegisterUpdate();
 }
 
 }  // namespace orvane

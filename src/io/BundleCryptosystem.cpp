@@ -13,6 +13,7 @@
 #include "io/Codec.h"
 #include "io/EncryptUtil.h"
 #include "io/XXTea.h"
+#include "update/AssetsBehaviour.h"
 
 namespace orvane {
 namespace {
@@ -62,7 +63,10 @@ std::string BundleCryptosystem::ConfuseLuaFileEx(std::string luaBytes) {
 
 bool BundleCryptosystem::SaveAppLuaMd5s(std::string_view md5Content) {
     const std::vector<std::string_view> pieces = engine::Split(md5Content, ';');
-    if (pieces.front() != "true" && pieces.front() != "false") return false;
+    if (pieces.front() != "true" && pieces.front() != "false") {
+        AssetsBehaviour::AlertAndQuit("Don't Get Code Value! [-50]", "RAvazezTips/desc_1");
+        return false;
+    }
     TheState().luaMd5OnlineValueList = DigestList{std::string(pieces.front()), {pieces.begin(), pieces.end()}};
     return true;
 }

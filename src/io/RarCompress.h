@@ -30,7 +30,8 @@ public:
     /// Throws for a damaged pack, a failed write, a link, a device, or a name that would leave the folder; the files
     /// before that stay, and another call starts over. A stop request ends it without a failure or a last report.
     void DeCompress(const std::filesystem::path& upkfilepath, const std::filesystem::path& outputpath,
-                    Progress progress, int sleep, bool isOverWrite, const std::stop_token& stop = Threader::StopToken());
+                    Progress progress, int sleep, bool isOverWrite,
+                    const std::stop_token& stop = Threader::StopToken());
 
     /// Ends the reports after the entry in hand. The extraction goes on, so that no patch is left half applied.
     void Stop() { isStop_ = true; }

@@ -170,8 +170,8 @@ private:
 
 void CheckSuccession(const VersionData& packaged, const VersionData& offered) {
     if (packaged.appVersion < offered.appVersion) {
-        throw ContentError(Format("the package has app version {0}, but the host is at {1}", packaged.appVersion,
-                                  offered.appVersion));
+        throw ContentError(
+            Format("the package has app version {0}, but the host is at {1}", packaged.appVersion, offered.appVersion));
     }
     // Clients drop their cache when the display version changes, and go to the store when the number does.
     if ((packaged.appVersion == offered.appVersion) != (packaged.appShowVersion == offered.appShowVersion)) {

@@ -1,11 +1,10 @@
-#include "pack/Publisher.h"
-
 #include "engine/core/Files.h"
 #include "io/EncryptUtil.h"
 #include "io/LZ4Helper.h"
 #include "io/PackFolder.h"
 #include "io/RarCompress.h"
 #include "pack/PackageBuilder.h"
+#include "pack/Publisher.h"
 #include "support/Archives.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
@@ -126,8 +125,8 @@ TEST_F(PublisherTest, TheAppSplitPackHoldsTheRestAndNeverChanges) {
     const std::string pack = Served("appSpliteUpk1");
 
     std::vector<std::string> names;
-    PackFolder::Unpack(host_ / "and/appSpliteUpk1", Scratch() / "rest", nullptr, LZ4Helper::DeCompressInto, &names, true,
-                       false);
+    PackFolder::Unpack(host_ / "and/appSpliteUpk1", Scratch() / "rest", nullptr, LZ4Helper::DeCompressInto, &names,
+                       true, false);
     EXPECT_THAT(names, ElementsAre("data/changed.bundle", "data/kept.bundle"));
     EXPECT_EQ(ReadFile(Scratch() / "rest/data/kept.bundle"), ReadFile(App() / "bundles/data/kept.bundle"));
 

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Shows the main job: packs version 1 of the sample, publishes a version 2, serves it, and starts a client that
+# downloads the update, unpacks it and runs the new scripts. Without a display it leaves screenshots instead.
+#
+#   ./run.sh [orvane options]      e.g.  ./run.sh --set phoneNetwork=mobile
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/setup.sh
+
+case "${1:-}" in --help | -h) sed -n '2,5s/^# \?//p' run.sh && exit ;; esac
+
+install_packages
+build release orvane orvane-pack orvane-devhost sample
+
+bin=build/release/bin
+demo=build/run
+rm -rf "$demo"
+mkdir -p "$demo"
+
+echo "== Version 1: the app that the player has installed"
+cp -r build/release/sample/content "$demo/content"
+$bin/orvane-pack app "$demo/content" "$demo/app"
+$bin/orvane-pack publish "$demo/app" "$demo/host"
+
+echo "== Version 2: a changed script, and 6 MiB of new data so that there is a download to watch"
+echo 'return "These are the scripts of version 2, fresh from the update."' > "$demo/content/Lua/News.lua"
+mkdir -p "$demo/content/Filler"
+for number in $(seq 96); do head -c 65536 /dev/urandom > "$demo/content/Filler/$number.bytes"; done
+$bin/orvane-pack app "$demo/content" "$demo/app2"
+$bin/orvane-pack publish "$demo/app2" "$demo/host" | sed '/filler/d'
+
+echo "== The host, limited to 2 MiB a second"
+: > "$demo/host.log"
+$bin/orvane-devhost "$demo/host" --port 0 --rate 2048 >> "$demo/host.log" &
+host=$!
+trap 'kill $host 2>/dev/null && wait $host' EXIT
+until address=$(grep -om1 'http://[^ ]*' "$demo/host.log"); do
+    kill -0 $host
+    sleep 0.05
+done
+cat "$demo/host.log"
+
+options=(--app "$demo/app" --data "$demo/data" --set "updateUrl=$address" --set "hostUrl=$address")
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    cat > "$demo/input.json" <<END
+[{"waitFor": "nextVersion=2"}, {"frame": 45, "screenshot": "$demo/downloading.png"},
+ {"waitFor": "scripts of version 2"}, {"frame": 30, "screenshot": "$demo/running.png"}, {"quit": 0}]
+END
+    options+=(--headless --input "$demo/input.json" --frames 3000)
+fi
+
+echo "== The client; its whole log goes to $demo/client.log"
+$bin/orvane "${options[@]}" "$@" | tee "$demo/client.log" |
+    sed -un '/InitLocalVer\|VersionHandler\|StartUnpackUPK\|InitGame\|^These are/p'
+[ ! -f "$demo/running.png" ] || echo "There is no display; see $demo/downloading.png and $demo/running.png"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
+namespace orvane {
+
+/// Starts the update in the first frame, and steps `AssetsBehaviour` in every frame. No asset loads in the background
+/// without that, so it belongs on the object of `Engine`, which outlives the first level.
+class SplashPanel : public engine::Component {
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+};
+
+class SplashPanelHelper {
+public:
+    /// A new instance of a template, squarely on the scene root's UI layer. Throws `engine::ContentError` when there
+    /// is no such template.
+    static engine::Ref<engine::SceneObject> GetUI(const std::string& name);
+};
+
+}  // namespace orvane
