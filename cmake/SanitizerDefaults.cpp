@@ -6,6 +6,20 @@
 extern "C" {
 
 #if __has_feature(address_sanitizer)
+// The runtime misjudges the size of the graphics driver's thread-local storage, and the leak check then crashes in it.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
+// The desktop's message bus, which a window opens, keeps its tables until the process ends.
+const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }

@@ -1,6 +1,9 @@
 #include "bindings/Bindings.h"
 #include "engine/script/Binder.h"
+#include "render/HeroAnimationCamera.h"
 #include "render/ImageEffects.h"
+#include "render/ModelSpinners.h"
+#include "render/PictureCameras.h"
 #include "render/PostRenderEffectBase.h"
 #include "render/ScreenEffect.h"
 #include "render/SimpleShadowProjector.h"
@@ -34,10 +37,29 @@ void BindCameraEffects(Binder& lua) {
         .Method("UpdateAngle", &SimpleShadowProjector::UpdateAngle);
 }
 
+void BindInterfacePictures(Binder& lua) {
+    lua.Class<HeroAnimationCamera>("HeroAnimationCamera")
+        .Fields()
+        .StaticProperty("useLightRenderPath", &HeroAnimationCamera::useLightRenderPath)
+        .StaticProperty("depthBuffer", &HeroAnimationCamera::depthBuffer)
+        .StaticProperty("antiAliasing", &HeroAnimationCamera::antiAliasing)
+        .StaticProperty("filterMode", &HeroAnimationCamera::filterMode)
+        .StaticProperty("textureScale", &HeroAnimationCamera::textureScale)
+        .StaticProperty("index", &HeroAnimationCamera::index)
+        .StaticProperty("stackIndex", &HeroAnimationCamera::stackIndex)
+        .Property("heroCamera", &HeroAnimationCamera::heroCamera, &HeroAnimationCamera::SetHeroCamera)
+        .Method("SetRoleOffsetPos", &HeroAnimationCamera::SetRoleOffsetPos);
+
+    lua.Class<CaptrueCamera>("CaptrueCamera").Method("GetTexture", &CaptrueCamera::GetTexture);
+    lua.Class<ViedoPlayerCamera>("ViedoPlayerCamera").Fields();
+    lua.Class<ChangeWithMouse>("ChangeWithMouse").Fields();
+}
+
 }  // namespace
 
 void BindRender(Binder& lua) {
     BindCameraEffects(lua);
+    BindInterfacePictures(lua);
 }
 
 }  // namespace orvane

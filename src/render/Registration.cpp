@@ -2,7 +2,10 @@
 
 #include "engine/core/ComponentType.h"
 #include "render/FlatMirror.h"
+#include "render/HeroAnimationCamera.h"
 #include "render/ImageEffects.h"
+#include "render/ModelSpinners.h"
+#include "render/PictureCameras.h"
 #include "render/PostRenderEffectBase.h"
 #include "render/ScreenEffect.h"
 #include "render/SimpleShadowProjector.h"
@@ -14,6 +17,7 @@ void RegisterRender() {
     ComponentType::Register<CameraPostRender, PostRenderEffectBase>();
     ComponentType::Register<ScreenEffect, CameraEffect, BloomEffect, SelvoRadialBlur>();
     ComponentType::Register<FlatMirror, SimpleShadowProjector>();
+    ComponentType::Register<HeroAnimationCamera, CaptrueCamera, ViedoPlayerCamera, ChangeWithMouse, SpinWithMouseTwo>();
 }
 
 }  // namespace orvane

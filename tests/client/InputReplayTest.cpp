@@ -1,7 +1,6 @@
-#include "client/InputReplay.h"
-
 #include <cstdlib>
 
+#include "client/InputReplay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Input.h"
@@ -41,7 +40,8 @@ TEST_F(InputReplayTest, EntriesComeInTheirFramesAndPausedFramesCount) {
 }
 
 TEST_F(InputReplayTest, FramesCountAnewFromAnAwaitedLineEvenOneThatCameEarly) {
-    const InputReplay replay(FileOf(R"([{"waitFor": "one"}, {"frame": 3, "waitFor": "two"}, {"frame": 2, "quit": 0}])"));
+    const InputReplay replay(
+        FileOf(R"([{"waitFor": "one"}, {"frame": 3, "waitFor": "two"}, {"frame": 2, "quit": 0}])"));
     Log::Plain("two comes too soon");
     RunFrames(5);
     Log::Plain("step one");
@@ -82,8 +82,8 @@ protected:
 
 TEST_F(ClientDisplayTest, AHeadlessRunReplaysItsInputAndSavesItsLastFrame) {
     const std::filesystem::path shot = Scratch() / "last.png";
-    Process client =
-        Start({"--headless", "--size", "40x30", "--screenshot", shot, "--input", FileOf(R"([{"frame": 2, "quit": 7}])")});
+    Process client = Start(
+        {"--headless", "--size", "40x30", "--screenshot", shot, "--input", FileOf(R"([{"frame": 2, "quit": 7}])")});
     ASSERT_EQ(client.Wait(), 7) << client.Errors();
     EXPECT_EQ(client.Errors(), "");
 
@@ -102,7 +102,8 @@ TEST_F(ClientDisplayTest, WhatCannotBeShownIsSaidInOneLine) {
     expectRefusal({"--headless", "--size", "40"}, "--size");
     expectRefusal({"--headless", "--size", "0x30"}, "each side");
 
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}) unsetenv(variable);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
+        unsetenv(variable);
     expectRefusal({}, "--headless");
     setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/no/such/driver.json", 1);
     expectRefusal({"--headless"}, "no graphics driver");

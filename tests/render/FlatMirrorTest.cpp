@@ -1,10 +1,9 @@
-#include "render/FlatMirror.h"
-
 #include "engine/core/World.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/Statistics.h"
 #include "engine/graphics/model/Model.h"
+#include "render/FlatMirror.h"
 #include "support/PixelTest.h"
 #include "support/SampleAssets.h"
 
@@ -30,8 +29,9 @@ protected:
     Ref<Texture> Reflection() const { return pond_->SharedMaterial()->GetTexture("_ReflectionTex"); }
 
     Ref<Camera> camera_ = SceneObject::Create("Camera")->Add<Camera>();
-    Ref<MeshRenderer> pond_ = AddShape(SampleAsset("Scenery/Props.glb")->Part("Floor").As<Mesh>(), {0, 1, 0}, {30, 1, 12},
-                                       MakeAsset<Material>(SampleAsset("Shader/Mirror.shader").As<Shader>()));
+    Ref<MeshRenderer> pond_ =
+        AddShape(SampleAsset("Scenery/Props.glb")->Part("Floor").As<Mesh>(), {0, 1, 0}, {30, 1, 12},
+                 MakeAsset<Material>(SampleAsset("Shader/Mirror.shader").As<Shader>()));
     Ref<FlatMirror> mirror_ = pond_->Owner().Add<FlatMirror>();
 };
 

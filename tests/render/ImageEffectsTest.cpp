@@ -1,7 +1,6 @@
-#include "render/ImageEffects.h"
-
 #include "engine/core/World.h"
 #include "engine/graphics/Statistics.h"
+#include "render/ImageEffects.h"
 #include "support/PixelTest.h"
 #include "support/SampleAssets.h"
 
@@ -21,7 +20,9 @@ protected:
         camera_->Owner().SetActive(true);
         return effect;
     }
-    static Ref<Shader> Sample(const std::string& name) { return SampleAsset("Shader/" + name + ".shader").As<Shader>(); }
+    static Ref<Shader> Sample(const std::string& name) {
+        return SampleAsset("Shader/" + name + ".shader").As<Shader>();
+    }
 
     Ref<Camera> camera_ = AddFlatCamera();
 };

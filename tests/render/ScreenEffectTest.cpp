@@ -1,5 +1,4 @@
 #include "render/ScreenEffect.h"
-
 #include "support/PixelTest.h"
 
 namespace orvane::test {

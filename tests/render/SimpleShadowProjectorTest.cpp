@@ -1,7 +1,6 @@
-#include "render/SimpleShadowProjector.h"
-
 #include "engine/core/Clock.h"
 #include "engine/graphics/Statistics.h"
+#include "render/SimpleShadowProjector.h"
 #include "support/PixelTest.h"
 #include "support/SampleAssets.h"
 

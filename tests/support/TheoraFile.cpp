@@ -20,7 +20,8 @@ void Encode(th_enc_ctx* encoder, engine::Color color) {
     th_ycbcr_buffer planes{};
     for (int i = 0; i < 3; ++i) {
         const int side = i == 0 ? kSide : kSide / 2;
-        samples[i].assign(static_cast<std::size_t>(side) * side, static_cast<unsigned char>(ToYCbCr(engine::kBlack)[i]));
+        samples[i].assign(static_cast<std::size_t>(side) * side,
+                          static_cast<unsigned char>(ToYCbCr(engine::kBlack)[i]));
         std::fill_n(samples[i].begin(), side * side / 2, static_cast<unsigned char>(ToYCbCr(color)[i]));
         planes[i] = {side, side, side, samples[i].data()};
     }

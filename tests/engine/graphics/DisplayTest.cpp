@@ -1,5 +1,3 @@
-#include "engine/graphics/display/Display.h"
-
 #include <csignal>
 #include <cstdlib>
 
@@ -8,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/display/Display.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
 
@@ -21,7 +20,7 @@ class DisplayTest : public EngineTest {
 protected:
     DisplayTest() {
         setenv("DISPLAY", (":" + server_.WaitForLine("").value()).c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
+        unsetenv("SDL_VIDEODRIVER");
     }
     ~DisplayTest() override {
         server_.Signal(SIGTERM);
@@ -43,8 +42,9 @@ protected:
     }
 
     TemporaryFolder frames_;
-    Process server_{"/usr/bin/Xvfb",
-                    {"-displayfd", "1", "-screen", "0", "400x400x24", "-nolisten", "tcp", "-noreset", "-fbdir", frames_.Path()}};
+    Process server_{
+        "/usr/bin/Xvfb",
+        {"-displayfd", "1", "-screen", "0", "400x400x24", "-nolisten", "tcp", "-noreset", "-fbdir", frames_.Path()}};
 };
 
 TEST_F(DisplayTest, AWindowShowsThePictureTakesAClickResizesAndCloses) {

@@ -48,7 +48,8 @@ TEST_F(GraphicsAssets, ADamagedFileGivesOneErrorThatNamesIt) {
         {"Long.gltf", ReplaceAll(kTriangle, R"("count": 3)", R"("count": 1537228672809129302)"), "beyond its buffer"},
         {"Stray.gltf", ReplaceAll(kTriangle, R"("POSITION": 0})", R"("POSITION": 0}, "indices": 1)"), "not there"},
         {"Lost.gltf", ReplaceAll(kTriangle, R"("POSITION": 0)", R"("POSITION": 9)"), "damaged model"},
-        {"Nosy.gltf", R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 1, "uri": "/dev/zero"}]})", "damaged"},
+        {"Nosy.gltf", R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 1, "uri": "/dev/zero"}]})",
+         "damaged"},
         {"Headless.shader", "vec4 Shade() {}", "---"},
         {"Typo.shader", "{\"name\": \"T\", \"passes\": [{\"fragment\": \"F\", \"blnd\": 1}]}\n---", "blnd"},
         {"Typo2.material", R"({"shader": "Unlit", "properties": {"_Colour": [1, 1, 1, 1]}})", "_Colour"},
@@ -129,8 +130,9 @@ TEST_F(GraphicsAssetPixels, ATextureIsUprightTilesAndUploadsOnlyWhenChanged) {
 }
 
 TEST_F(GraphicsAssetPixels, AShaderThatDoesNotCompileIsReportedOnceAndTheFrameGoesOn) {
-    AddResource("Bad.shader", "{\"name\": \"Bad\",\n\"passes\": [{\"fragment\": \"Shade\"}]}\n---\n"
-                              "vec4 Shade() { return nonsense; }");
+    AddResource("Bad.shader",
+                "{\"name\": \"Bad\",\n\"passes\": [{\"fragment\": \"Shade\"}]}\n---\n"
+                "vec4 Shade() { return nonsense; }");
     const Ref<Shader> shader = Resources::Load("Bad").As<Shader>();
     AddQuad({0, 0, 64, 64}, 0, MakeAsset<Material>(shader));
     AddQuad({0, 0, 64, 64}, 1, Paint(kRed));

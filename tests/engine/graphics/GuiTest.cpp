@@ -1,7 +1,6 @@
-#include "engine/graphics/Gui.h"
-
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/graphics/Gui.h"
 #include "support/PixelTest.h"
 
 namespace orvane::test {

@@ -1,7 +1,5 @@
-#include "engine/graphics/Lighting.h"
-
-
 #include "engine/graphics/Gizmos.h"
+#include "engine/graphics/Lighting.h"
 #include "engine/graphics/Quality.h"
 #include "support/PixelTest.h"
 

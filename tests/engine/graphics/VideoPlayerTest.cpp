@@ -1,5 +1,4 @@
 #include "engine/graphics/video/VideoPlayer.h"
-
 #include "support/PixelTest.h"
 #include "support/TheoraFile.h"
 

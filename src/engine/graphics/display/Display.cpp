@@ -1,6 +1,7 @@
 #include "engine/graphics/display/Display.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,8 +19,6 @@
 
 namespace engine {
 namespace {
-
-constexpr std::string_view kHeadlessDriver = "offscreen";
 
 [[noreturn]] void FailToOpen(std::string_view what) {
     throw std::runtime_error(Format("{0} ({1})", what, SDL_GetError()));
@@ -98,27 +97,24 @@ void TakeEvent(const SDL_Event& event) {
 class VideoDriver {
 public:
     explicit VideoDriver(bool headless) {
-        if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kHeadlessDriver.data(), SDL_HINT_OVERRIDE);
+        // Left to itself, the library takes the driver that shows nothing where there is no screen.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // `Input` does that itself
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen("no video driver can be had");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+        FailToOpen(headless ? "no video driver can be had" : "there is no screen to open a window on; try --headless");
     }
     VideoDriver(const VideoDriver&) = delete;
     VideoDriver& operator=(const VideoDriver&) = delete;
     ~VideoDriver() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
-    /// Where there is no screen, the library quietly takes the driver that shows nothing.
-    static bool FellBack() {
-        return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == kHeadlessDriver;
-    }
 };
 
 class Window {
 public:
     explicit Window(const Display::Options& options) : headless_(options.headless), driver_(options.headless) {
-        if (VideoDriver::FellBack()) throw std::runtime_error("there is no screen to open a window on; try --headless");
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
