@@ -45,7 +45,7 @@ void TextInput::OnDisable() {
     if (std::exchange(selected_, false)) InputCamera::SetSelected(nullptr);
 }
 
-void TextInput::OnDestroy() {
+void TextInput::ClearListeners() {
     changed.Clear();
     submitted.Clear();
 }

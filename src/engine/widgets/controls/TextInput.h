@@ -35,6 +35,8 @@ public:
     /// `label`, or else the first one on or below the object.
     Label* ShownLabel() const;
 
+    void ClearListeners();
+
     // With the value. Neither is sent before the input is created.
     Signal<const std::string&> changed;
     Signal<const std::string&> submitted;
@@ -51,7 +53,7 @@ public:
 protected:
     void OnEnable() override { Show(); }
     void OnDisable() override;
-    void OnDestroy() override;
+    void OnDestroy() override { ClearListeners(); }
 
 private:
     void OnFrame() override { TakeTyped(); }

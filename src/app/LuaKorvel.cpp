@@ -1,0 +1,74 @@
+#include "app/LuaKorvel.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/tweens/PlacementTweens.h"
+#include "engine/widgets/tweens/TweenComponents.h"
+
+namespace orvane {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vector3;
+
+LuaKorvel::Tween LuaKorvel::DOLocalMoveY(SceneObject& object, float end, float duration, std::optional<bool> snapping) {
+    return engine::TweenLocalY(object, end, duration, snapping.value_or(false));
+}
+
+LuaKorvel::Tween LuaKorvel::DOMove(SceneObject& object, Vector3 position, float duration) {
+    return engine::TweenPosition(object, position, duration);
+}
+
+LuaKorvel::Tween LuaKorvel::DOLocalMove(SceneObject& object, Vector3 position, float duration) {
+    return engine::TweenLocalPosition(object, position, duration);
+}
+
+LuaKorvel::Tween LuaKorvel::DOJump(SceneObject& object, Vector3 position, float power, float duration, int jumps) {
+    return engine::TweenJump(object, position, power, jumps, duration);
+}
+
+LuaKorvel::Tween LuaKorvel::DOScale(SceneObject& object, float scale, float duration) {
+    return engine::TweenLocalScale(object, Vector3(scale), duration);
+}
+
+LuaKorvel::Tween LuaKorvel::DoRotate(SceneObject& object, Vector3 degrees, float duration) {
+    return engine::TweenRotation(object, degrees, duration);
+}
+
+LuaKorvel::Tween LuaKorvel::VolumeFade(engine::AudioSource& source, float volume, float duration) {
+    const Ref<engine::AudioSource> held = source;
+    const auto get = [held] { return held ? held->Volume() : 0; };
+    const auto set = [held](float value) {
+        if (held) held->SetVolume(value);
+    };
+    return engine::Tween::To(source.Owner(), get, set, engine::Clamp01(volume), duration);
+}
+
+int LuaKorvel::DOKill(engine::Object* target, std::optional<bool> complete) {
+    const auto* component = dynamic_cast<engine::Component*>(target);
+    const SceneObject* object = component ? &component->Owner() : dynamic_cast<SceneObject*>(target);
+    return object ? engine::Tween::KillAll(*object, complete.value_or(false)) : 0;
+}
+
+void LuaKorvel::OnComplete(engine::Tween& tween, std::function<void()> callback) {
+    if (tween.IsPlaying()) tween.onComplete = std::move(callback);
+}
+
+void LuaKorvel::Loops(engine::Tween& tween, int count, engine::LoopKind kind) {
+    tween.SetLoops(count, kind);
+}
+
+void LuaKorvel::DoWidgetSize(engine::Widget& widget, engine::Vector2 size, float duration, std::function<void()> callback) {
+    const std::optional<int> width = engine::ToInt(size.x);
+    const std::optional<int> height = engine::ToInt(size.y);
+    if (!width || !height) throw std::invalid_argument("a widget cannot have this size");
+    widget.Owner().GetOrAdd<engine::WidthTween>()->Begin(widget, *width, duration);
+    const Ref<engine::HeightTween> tween = widget.Owner().GetOrAdd<engine::HeightTween>();
+    tween->Begin(widget, *height, duration);
+    tween->WhenFinished(std::move(callback));
+}
+
+}  // namespace orvane
