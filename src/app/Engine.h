@@ -13,6 +13,8 @@
 
 namespace orvane {
 
+class LogPanel;
+
 /// The application's shell, which lives from the first level to the end. It starts and restarts the scripts, steps the
 /// ticks, passes on pause, focus and quit, and captures errors. It does no work in a frame until `InitGame`. A second
 /// one destroys itself. Main thread only.
@@ -80,6 +82,8 @@ public:
     /// What the version file holds for the scripts.
     std::string luaStr;
     std::string playerId;
+    /// The one that is open, if any.
+    engine::Ref<LogPanel> logPanel;
 
 private:
     void OnCreate() override;

@@ -6,6 +6,7 @@ void BindAll(engine::Binder& lua) {
     BindAssets(lua);
     BindAudio(lua);
     BindContent(lua);
+    BindControls(lua);
     BindCore(lua);
     BindDownloads(lua);
     BindFiles(lua);
@@ -14,9 +15,12 @@ void BindAll(engine::Binder& lua) {
     BindPhysics(lua);
     BindRender(lua);
     BindSceneRoot(lua);
+    BindScriptComponents(lua);
     BindShell(lua);
     BindToolbox(lua);
+    BindTweens(lua);
     BindUpdate(lua);
+    BindWidgets(lua);
 }
 
 }  // namespace orvane

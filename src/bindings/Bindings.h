@@ -13,6 +13,7 @@ void BindAll(engine::Binder& lua);
 void BindAssets(engine::Binder& lua);
 void BindAudio(engine::Binder& lua);
 void BindContent(engine::Binder& lua);
+void BindControls(engine::Binder& lua);
 void BindCore(engine::Binder& lua);
 void BindDownloads(engine::Binder& lua);
 void BindFiles(engine::Binder& lua);
@@ -21,8 +22,11 @@ void BindMath(engine::Binder& lua);
 void BindPhysics(engine::Binder& lua);
 void BindRender(engine::Binder& lua);
 void BindSceneRoot(engine::Binder& lua);
+void BindScriptComponents(engine::Binder& lua);
 void BindShell(engine::Binder& lua);
 void BindToolbox(engine::Binder& lua);
+void BindTweens(engine::Binder& lua);
 void BindUpdate(engine::Binder& lua);
+void BindWidgets(engine::Binder& lua);
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "bindings/Bindings.h"
+#include "engine/graphics/Camera.h"
 #include "engine/script/Binder.h"
 #include "engine/widgets/controls/PlainControls.h"
 #include "engine/widgets/controls/ScrollBar.h"

@@ -1,6 +1,5 @@
 #include "bindings/Bindings.h"
 #include "engine/script/Binder.h"
-#include "engine/script/Containers.h"
 #include "engine/widgets/AddChild.h"
 #include "engine/widgets/DrawCall.h"
 #include "engine/widgets/Localization.h"

@@ -1,5 +1,7 @@
 #include "engine/core/Memory.h"
 
+#include <malloc.h>
+
 #include "engine/core/Threads.h"
 
 namespace engine {
@@ -18,6 +20,11 @@ void CollectGarbage() {
 
 Connection OnCollectGarbage(std::function<void()> collect) {
     return Collectors().Connect(std::move(collect));
+}
+
+std::size_t UsedHeapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 }  // namespace engine

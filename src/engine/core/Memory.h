@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "engine/core/Signal.h"
@@ -11,5 +12,8 @@ void CollectGarbage();
 
 /// How a Lua machine takes part in `CollectGarbage`. Main thread only.
 Connection OnCollectGarbage(std::function<void()> collect);
+
+/// What the process has allocated and not freed, the Lua machines apart. Any thread.
+std::size_t UsedHeapBytes();
 
 }  // namespace engine

@@ -23,7 +23,10 @@ int Covering(float length) {
 void Anchor::Apply() {
     const std::optional<Basis> basis = FindBasis();
     if (!basis) return;
-    Owner().SetLocalPosition(Vector3(basis->place, Owner().LocalPosition().z));
+    // A panel's clip region is what stays in place; its object has moved with the content.
+    const Panel* panel = Owner().Get<Panel>();
+    const Vector2 scrolled = panel ? -panel->ClipOffset() * Vector2(Owner().LocalScale()) : Vector2();
+    Owner().SetLocalPosition(Vector3(basis->place + scrolled, Owner().LocalPosition().z));
     if (stretch != Stretch::None) Resize(basis->frame.Size() - 2.0F * margin);
 }
 
