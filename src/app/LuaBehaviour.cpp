@@ -16,7 +16,8 @@ void LuaBehaviour::RemoveDelegate(std::string_view name) {
     if (const auto found = callers_.find(name); found != callers_.end()) callers_.erase(found);
 }
 
-void LuaBehaviour::_CallDelegate(std::string_view name, const engine::ScriptValue& p1, const engine::ScriptValue& p2) const {
+void LuaBehaviour::_CallDelegate(std::string_view name, const engine::ScriptValue& p1,
+                                 const engine::ScriptValue& p2) const {
     const auto found = callers_.find(name);
     if (found == callers_.end()) return;
     const engine::ScriptFunction function = found->second;

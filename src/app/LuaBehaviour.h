@@ -20,7 +20,8 @@ public:
     void RemoveDelegate(std::string_view name);
 
     /// Calls the function of that name, if there is one, with the arguments before the first nil.
-    void _CallDelegate(std::string_view name, const engine::ScriptValue& p1 = {}, const engine::ScriptValue& p2 = {}) const;
+    void _CallDelegate(std::string_view name, const engine::ScriptValue& p1 = {},
+                       const engine::ScriptValue& p2 = {}) const;
 
 protected:
     void OnDestroy() override { callers_.clear(); }

@@ -61,7 +61,8 @@ void LuaKorvel::Loops(engine::Tween& tween, int count, engine::LoopKind kind) {
     tween.SetLoops(count, kind);
 }
 
-void LuaKorvel::DoWidgetSize(engine::Widget& widget, engine::Vector2 size, float duration, std::function<void()> callback) {
+void LuaKorvel::DoWidgetSize(engine::Widget& widget, engine::Vector2 size, float duration,
+                             std::function<void()> callback) {
     const std::optional<int> width = engine::ToInt(size.x);
     const std::optional<int> height = engine::ToInt(size.y);
     if (!width || !height) throw std::invalid_argument("a widget cannot have this size");

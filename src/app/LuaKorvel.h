@@ -13,7 +13,8 @@ class Widget;
 
 namespace orvane {
 
-/// The scripts' shortcuts to tweens. Durations are in seconds; an end value that is not finite throws. Main thread only.
+/// The scripts' shortcuts to tweens. Durations are in seconds; an end value that is not finite throws. Main thread
+/// only.
 class LuaKorvel {
 public:
     using Tween = std::shared_ptr<engine::Tween>;
@@ -35,7 +36,8 @@ public:
     static void Loops(engine::Tween& tween, int count, engine::LoopKind kind);
 
     /// Tweens both sides to whole numbers, with tween components. The callback runs once, when the height has arrived.
-    static void DoWidgetSize(engine::Widget& widget, engine::Vector2 size, float duration, std::function<void()> callback);
+    static void DoWidgetSize(engine::Widget& widget, engine::Vector2 size, float duration,
+                             std::function<void()> callback);
 };
 
 }  // namespace orvane

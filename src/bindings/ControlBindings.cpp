@@ -2,6 +2,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/LuaUIEventListener.h"
 #include "bindings/Bindings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/script/Binder.h"
@@ -16,7 +17,6 @@
 #include "engine/widgets/scrolling/CenterOnChild.h"
 #include "engine/widgets/scrolling/PanelSpring.h"
 #include "engine/widgets/scrolling/ScrollForwarder.h"
-#include "app/LuaUIEventListener.h"
 
 namespace orvane {
 namespace {
@@ -31,7 +31,9 @@ void Listen(Signal<Arguments...>& signal, const ScriptFunction& listener) {
 
 /// A listener to input events gets the target and the event's argument.
 std::function<void(const WidgetEvent&)> EventCall(ScriptFunction listener) {
-    return [listener = std::move(listener)](const WidgetEvent& event) { listener.Call(event.target, ScriptArgumentOf(event)); };
+    return [listener = std::move(listener)](const WidgetEvent& event) {
+        listener.Call(event.target, ScriptArgumentOf(event));
+    };
 }
 
 void BindInput(Binder& lua) {
@@ -44,12 +46,14 @@ void BindInput(Binder& lua) {
         .StaticProperty("selected", &InputCamera::Selected, &InputCamera::SetSelected)
         .StaticProperty("currentCamera", &InputCamera::CurrentCamera)
         .Static("HitTest", &InputCamera::HitTest)
-        .Static("OnAny", [](EventKind kind, ScriptFunction call) { InputCamera::OnAny(kind, EventCall(std::move(call))).Detach(); })
+        .Static("OnAny", [](EventKind kind,
+                            ScriptFunction call) { InputCamera::OnAny(kind, EventCall(std::move(call))).Detach(); })
         .Static("ClearGlobalCallbacks", &InputCamera::ClearGlobalCallbacks);
 
     lua.Class<EventListener>("EventListener")
         .Static("Of", [](SceneObject& object) { return &EventListener::Of(object); })
-        .Method("On", [](EventListener& self, EventKind kind, ScriptFunction call) { self.On(kind, EventCall(std::move(call))).Detach(); })
+        .Method("On", [](EventListener& self, EventKind kind,
+                         ScriptFunction call) { self.On(kind, EventCall(std::move(call))).Detach(); })
         .Method("Clear", &EventListener::Clear);
 
     lua.Class<DragItem>("DragItem")
@@ -113,7 +117,8 @@ void BindScrolling(Binder& lua) {
     lua.Class<ScrollForwarder>("ScrollForwarder").Fields();
 
     lua.Class<PanelSpring>("PanelSpring")
-        .Static("Begin", [](Panel& panel, Vector3 target, float strength) { return &PanelSpring::Begin(panel, target, strength); })
+        .Static("Begin", [](Panel& panel, Vector3 target,
+                            float strength) { return &PanelSpring::Begin(panel, target, strength); })
         .Static("Stop", &PanelSpring::Stop)
         .Static("IsMoving", &PanelSpring::IsMoving)
         .Property("onFinished", &PanelSpring::onFinished);

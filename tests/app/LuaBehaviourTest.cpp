@@ -48,7 +48,8 @@ protected:
 
 TEST_F(LuaBehaviourTest, TapsReachTheTutorialScriptsFirst) {
     Tap(*ok_);
-    EXPECT_THAT(Calls(), ElementsAre("OnSelect Ok true", "Trigger Ok", "OnPress Ok true", "OnPress Ok false", "Guide Bag/Ok", "OnClick Ok"));
+    EXPECT_THAT(Calls(), ElementsAre("OnSelect Ok true", "Trigger Ok", "OnPress Ok true", "OnPress Ok false",
+                                     "Guide Bag/Ok", "OnClick Ok"));
     Tap(*ok_);
     EXPECT_EQ(Calls().back(), "OnDoubleClick Ok");
     RunFrames(20);
@@ -62,7 +63,9 @@ TEST_F(LuaBehaviourTest, ADragTellsBothItsSourceAndWhatItIsDroppedOn) {
     FingerAt(At(10, 0));
     FingerAt(At(60, 0));
     LiftFinger(At(60, 0));
-    EXPECT_THAT(Calls(), ElementsAre("OnDragStart Ok", "OnDragOver Ok", "OnDrag Ok 10", "OnDragOut Ok", "OnDragOver Slot", "OnDrag Ok 50", "OnDragOut Slot", "OnDrop Slot Ok", "OnDragEnd Ok", "OnPress Ok false"));
+    EXPECT_THAT(Calls(),
+                ElementsAre("OnDragStart Ok", "OnDragOver Ok", "OnDrag Ok 10", "OnDragOut Ok", "OnDragOver Slot",
+                            "OnDrag Ok 50", "OnDragOut Slot", "OnDrop Slot Ok", "OnDragEnd Ok", "OnPress Ok false"));
 }
 
 TEST_F(LuaBehaviourTest, TheMouseAndTheKeysAreReported) {
@@ -71,7 +74,8 @@ TEST_F(LuaBehaviourTest, TheMouseAndTheKeysAreReported) {
     RunFrames(40);
     Input::Post(MouseMoveEvent{At(0, 80)});
     RunFrames();
-    EXPECT_THAT(Calls(), ElementsAre("OnHover Ok true", "OnScroll Ok -2", "OnTooltip Ok true", "OnHover Ok false", "OnTooltip Ok false"));
+    EXPECT_THAT(Calls(), ElementsAre("OnHover Ok true", "OnScroll Ok -2", "OnTooltip Ok true", "OnHover Ok false",
+                                     "OnTooltip Ok false"));
 
     Run("InputCamera.selected = ok");
     Input::Post(KeyEvent{Key::Up, true});

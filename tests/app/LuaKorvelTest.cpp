@@ -36,7 +36,8 @@ TEST_F(LuaKorvelTest, EachShortcutMovesItsValueAndEndsExactly) {
         {"DOJump(object, Vector3(0, 4, 0), 10, 0.25, 3)", "object.position.y", 12, 4},
         {"DOScale(object, 5, 0.25)", "object.localScale.z", 4, 5},
         {"DoRotate(object, Vector3(0, 320, 0), 0.25)", "object.eulerAngles.y", 330, 320},
-        {"VolumeFade(object:AddComponent('AudioSource'), 0, 0.25)", "object:GetComponent('AudioSource').volume", 0.25F, 0},
+        {"VolumeFade(object:AddComponent('AudioSource'), 0, 0.25)", "object:GetComponent('AudioSource').volume", 0.25F,
+         0},
     };
     for (const auto& [start, value, halfWay, end] : cases) {
         Run(std::string("completed = 0  LuaKorvel.OnComplete(LuaKorvel.") + start + ", Count)  collectgarbage()");
@@ -51,7 +52,8 @@ TEST_F(LuaKorvelTest, LoopsRestartTurnRoundOrAddUp) {
     const std::tuple<int, float, float> cases[] = {{0, 7, 16}, {1, 15, 0}, {2, 23, 32}};
     for (const auto& [kind, inSecondLoop, end] : cases) {
         SetGlobal("kind", kind);
-        Run("object.localPosition = Vector3(0, 0, 0)  LuaKorvel.Loops(LuaKorvel.DOLocalMoveY(object, 16, 0.25), 2, kind)");
+        Run("object.localPosition = Vector3(0, 0, 0)  LuaKorvel.Loops(LuaKorvel.DOLocalMoveY(object, 16, 0.25), 2, "
+            "kind)");
         EXPECT_EQ(After(10, "object.localPosition.y"), inSecondLoop) << kind;
         EXPECT_EQ(After(20, "object.localPosition.y"), end) << kind;
     }

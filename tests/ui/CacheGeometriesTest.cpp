@@ -1,6 +1,6 @@
-#include "ui/CacheGeometries.h"
-
 #include <gtest/gtest.h>
+
+#include "ui/CacheGeometries.h"
 
 namespace orvane::test {
 namespace {

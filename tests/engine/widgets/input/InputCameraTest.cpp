@@ -1,9 +1,8 @@
-#include "engine/widgets/input/InputCamera.h"
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/DragItem.h"
 #include "engine/widgets/input/EventListener.h"
+#include "engine/widgets/input/InputCamera.h"
 #include "engine/widgets/scrolling/ScrollForwarder.h"
 #include "support/WidgetTest.h"
 
@@ -143,9 +142,10 @@ protected:
         item_ = AddBox("Item", {0, 0}, {20, 20}, kRed, &view_->Owner())->Owner().Add<DragItem>();
         item_->Owner().Add<ScrollForwarder>();
         AddBox("Filler", {0, -100}, {2, 240}, kWhite, &view_->Owner())->Owner().Get<BoxCollider>()->SetEnabled(false);
-        EventListener::Of(slot_->Owner()).On(EventKind::Drop, [this](const WidgetEvent& event) {
-            dropped_ += std::get<Ref<SceneObject>>(event.argument)->Name();
-        }).Detach();
+        EventListener::Of(slot_->Owner())
+            .On(EventKind::Drop,
+                [this](const WidgetEvent& event) { dropped_ += std::get<Ref<SceneObject>>(event.argument)->Name(); })
+            .Detach();
         RunFrames();
     }
 
@@ -174,7 +174,9 @@ TEST_F(DragItemTest, IsCarriedOutOfItsClippingPanelAndGoesBack) {
 }
 
 TEST_F(DragItemTest, StaysWhereAHandlerOfTheDropPutsIt) {
-    EventListener::Of(slot_->Owner()).On(EventKind::Drop, [this](const WidgetEvent&) { item_->Owner().SetParent(&slot_->Owner()); }).Detach();
+    EventListener::Of(slot_->Owner())
+        .On(EventKind::Drop, [this](const WidgetEvent&) { item_->Owner().SetParent(&slot_->Owner()); })
+        .Detach();
     Carry();
     LiftFinger(At(70, 10));
     EXPECT_EQ(item_->Owner().Parent(), &slot_->Owner());

@@ -1,10 +1,9 @@
-#include "engine/widgets/scrolling/ScrollView.h"
-
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollBar.h"
 #include "engine/widgets/scrolling/CenterOnChild.h"
 #include "engine/widgets/scrolling/PanelSpring.h"
 #include "engine/widgets/scrolling/ScrollForwarder.h"
+#include "engine/widgets/scrolling/ScrollView.h"
 #include "support/WidgetTest.h"
 
 namespace orvane::test {
@@ -25,7 +24,9 @@ protected:
 
     void Fill(int count, Vector2 first = {0, 25}, Vector2 pitch = {0, -50}) {
         for (int index = 0; index < count; ++index) {
-            items_.push_back(AddBox("Item" + std::to_string(index), first + pitch * static_cast<float>(index), {50, 50}, kRed, &view_->Owner())->Owner());
+            items_.push_back(AddBox("Item" + std::to_string(index), first + pitch * static_cast<float>(index), {50, 50},
+                                    kRed, &view_->Owner())
+                                 ->Owner());
             items_.back()->Add<ScrollForwarder>();
         }
     }
@@ -74,7 +75,8 @@ TEST_F(ScrollViewTest, ResetsToTheContentPivotInsideASoftEdge) {
     view_->movement = Movement::Horizontal;
     view_->View().clipping = Clipping::Soft;
     view_->View().clipSoftness = {10, 10};
-    for (const auto& [pivot, x] : {std::pair{Pivot::Left, -315.0F}, {Pivot::Top, -375.0F}, {Pivot::BottomRight, -435.0F}}) {
+    for (const auto& [pivot, x] :
+         {std::pair{Pivot::Left, -315.0F}, {Pivot::Top, -375.0F}, {Pivot::BottomRight, -435.0F}}) {
         view_->contentPivot = pivot;
         view_->ResetPosition();
         EXPECT_EQ(Scrolled(), Vector2(x, 0));

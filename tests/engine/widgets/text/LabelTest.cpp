@@ -1,11 +1,10 @@
-#include "engine/widgets/text/Label.h"
-
 #include "engine/content/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/graphics/Statistics.h"
 #include "engine/widgets/DrawCall.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/text/Label.h"
 #include "support/WidgetTest.h"
 
 namespace orvane::test {

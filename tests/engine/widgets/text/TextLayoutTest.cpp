@@ -1,8 +1,7 @@
-#include "engine/widgets/text/TextLayout.h"
-
 #include <limits>
 
 #include "engine/core/Text.h"
+#include "engine/widgets/text/TextLayout.h"
 #include "support/PixelTest.h"
 
 namespace orvane::test {
@@ -52,7 +51,8 @@ TEST(TextLayoutTest, BreaksLinesWhereAReaderWould) {
         {"abcde\u0301f", "abcde\u0301|f|"},
         {"[ff0000]abc[-]de", "abcde|"},
     };
-    for (const auto& [text, lines] : cases) EXPECT_EQ(Show(Wrap(text, {.fontSize = 10, .room = {50, kEndless}})), lines);
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(Show(Wrap(text, {.fontSize = 10, .room = {50, kEndless}})), lines);
 }
 
 TEST(TextLayoutTest, MeasuresWithSpacingAndWithoutTheSpacesAtABreak) {
@@ -62,7 +62,8 @@ TEST(TextLayoutTest, MeasuresWithSpacingAndWithoutTheSpacesAtABreak) {
 }
 
 TEST(TextLayoutTest, LeavesOutTheLinesThatHaveNoRoom) {
-    for (const TextStyle& style : {TextStyle{.fontSize = 10, .room = {20, 25}}, TextStyle{.fontSize = 10, .room = {20, kEndless}, .maxLines = 2}}) {
+    for (const TextStyle& style : {TextStyle{.fontSize = 10, .room = {20, 25}},
+                                   TextStyle{.fontSize = 10, .room = {20, kEndless}, .maxLines = 2}}) {
         const TextLayout layout = Wrap("abcdef", style);
         EXPECT_EQ(Show(layout), "ab|cd|");
         EXPECT_FALSE(layout.fits);
@@ -72,7 +73,8 @@ TEST(TextLayoutTest, LeavesOutTheLinesThatHaveNoRoom) {
 
 TEST(TextLayoutTest, ShrinksToTheGreatestSizeThatFits) {
     const auto sizeIn = [](Vector2 room, int maxLines) {
-        return TextLayout::Shrink(ReadCharacters("abcd efgh", Markup::Off), SquareFont(), {30, {}, room, maxLines}).fontSize;
+        return TextLayout::Shrink(ReadCharacters("abcd efgh", Markup::Off), SquareFont(), {30, {}, room, maxLines})
+            .fontSize;
     };
     EXPECT_EQ(sizeIn({270, 30}, 0), 30);
     EXPECT_EQ(sizeIn({100, 45}, 0), 22);
