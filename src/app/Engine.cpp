@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "app/GameConfig.h"
+#include "app/LogPanel.h"
 #include "app/LuaClientOVN.h"
 #include "app/TickManager.h"
+#include "assets/Resourcer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
@@ -16,6 +18,7 @@
 #include "engine/device/DeviceBridge.h"
 #include "engine/graphics/Lighting.h"
 #include "engine/script/ScriptLog.h"
+#include "scene/Scene.h"
 
 namespace orvane {
 namespace {
@@ -83,6 +86,13 @@ void Engine::ClearGame(RestartStep next) {
 
 void Engine::DestroyLua() {
     if (LuaClientOVN* host = LuaClientOVN::Instance()) host->DestroyNow();
+}
+
+void Engine::ShowLogPanel() {
+    if (logPanel) return;
+    const Scene* scene = Scene::instance();
+    const auto panel = Resourcer::Get("MAIN", "UI_LogPanel", scene ? scene->uiLayer2D() : nullptr);
+    if (panel) logPanel = panel->Get<LogPanel>();
 }
 
 void Engine::DoAfter(int frames, std::function<void()> action) {

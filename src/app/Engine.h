@@ -47,6 +47,8 @@ public:
     /// The latest captured errors.
     const std::string& GetLogError() const { return errors_.Latest(); }
     void ClearLogError() { errors_.ForgetLatest(); }
+    /// Opens the developers' view of them, unless it is open.
+    void ShowLogPanel();
     /// Hears each captured error. Any thread.
     static LogCallBackEvent& logCallBack();
 

@@ -45,6 +45,7 @@ void BindEngine(Binder& lua) {
         .Method("DoAfter", Pick<int, std::function<void()>>(&Engine::DoAfter))
         .Method("DoAfter", Pick<float, std::function<void()>>(&Engine::DoAfter))
         .Method("GetLogError", &Engine::GetLogError)
+        .Method("ShowLogPanel", &Engine::ShowLogPanel)
         .Method("SetQuitCallback", &Engine::SetQuitCallback)
         .Method("SetPauseCallback", &Engine::SetPauseCallback)
         .Method("SetFocusCallback", &Engine::SetFocusCallback)

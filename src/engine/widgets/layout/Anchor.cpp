@@ -8,6 +8,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/layout/Extent.h"
+#include "engine/widgets/scrolling/ScrollView.h"
 
 namespace engine {
 
@@ -16,6 +17,15 @@ namespace {
 /// Rounds up, so that no gap shows at an edge, but not for a mere rounding error.
 int Covering(float length) {
     return SaturateToInt(std::ceil(length - 0.01F));
+}
+
+/// A scroll view stays as far along as it was, so that no gap opens at its start.
+void ResizeClipRegion(Panel& panel, Vector2 size) {
+    if (size == panel.ViewSize()) return;
+    ScrollView* view = panel.Owner().Get<ScrollView>();
+    const Vector2 progress = view ? view->Progress() : Vector2();
+    panel.SetBaseClipRegion({Vector2(panel.BaseClipRegion()), size});
+    if (view) view->SetProgress(progress);
 }
 
 }  // namespace
@@ -72,7 +82,7 @@ void Anchor::Resize(Vector2 room) {
     if (stretch == Stretch::Cover) size = glm::max(room, Vector2(room.y * aspect_, room.x / aspect_));
 
     if (widget) return widget->SetSize(Covering(size.x), Covering(size.y));
-    panel->SetBaseClipRegion({Vector2(panel->BaseClipRegion()), size});
+    ResizeClipRegion(*panel, size);
 }
 
 }  // namespace engine

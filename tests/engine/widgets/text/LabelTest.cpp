@@ -2,7 +2,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/graphics/Statistics.h"
-#include "engine/widgets/DrawCall.h"
+#include "engine/graphics/display/Display.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/text/Label.h"
 #include "support/WidgetTest.h"
@@ -26,10 +26,12 @@ protected:
     /// The box around the pixels of a colour after one more frame, from the middle of the screen.
     static Bounds Ink(Color color = kWhite) {
         RunFrames();
+        const Image screen = Display::Capture();
         std::optional<Bounds> ink;
         for (int y = 0; y < Screen::Height(); ++y) {
             for (int x = 0; x < Screen::Width(); ++x) {
-                if (glm::distance(PixelAt(x, y).AsVector(), color.AsVector()) > 0.4F) continue;
+                if (screen.At(x, y) == Pixel{0, 0, 0, 255}) continue;
+                if (glm::distance(screen.At(x, y).AsColor().AsVector(), color.AsVector()) > 0.4F) continue;
                 const Bounds pixel{Vector3(Vector2(x, y) + 0.5F - Screen::Size() * 0.5F, 0), {1, 1, 0}};
                 ink = ink ? ink->Joined(pixel) : pixel;
             }
