@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(OverlayTest, TheSamplesLogPanelShowsClearsAndCloses) {
-    std::filesystem::copy(SampleContentFolder() / "MAIN", App() / "resources/MAIN", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(SampleContentFolder() / "MAIN", App() / "resources/MAIN",
+                          std::filesystem::copy_options::recursive);
     AddResource("Scenes/Boot.level", R"({"name": "Root", "components": [
         {"type": "GameConfig", "useLocalAssets": true}, {"type": "Engine"}, {"type": "Scene"}]})");
     Levels::Load("Boot");

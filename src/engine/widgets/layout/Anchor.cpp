@@ -56,7 +56,8 @@ std::optional<Anchor::Basis> Anchor::FindBasis() const {
     const WidgetRoot* root = parent ? parent->GetInParents<WidgetRoot>() : nullptr;
     if (!root) return std::nullopt;
 
-    const Vector2 view = root->ViewSize();
+    // Panels lie on whole pixels, so in a picture with an odd side they are half a pixel off its middle.
+    const Vector2 view = root->ViewSize() + glm::mod(root->PictureSize(), 2.0F) / root->PixelDensity();
     const Rect frame =
         target ? Transformed(target->Area(), MatrixBetween(target->Owner(), *parent))
                : Transformed({-view.x / 2, -view.y / 2, view.x, view.y}, MatrixBetween(root->Owner(), *parent));

@@ -1,4 +1,3 @@
-#include "engine/core/Screen.h"
 #include "engine/widgets/layout/Anchor.h"
 #include "engine/widgets/layout/ChildLayouts.h"
 #include "support/WidgetTest.h"
@@ -41,6 +40,15 @@ TEST_F(LayoutTest, TheRootShowsItsWholeDesignSizeAndAnchorsFollowTheEdges) {
     EXPECT_THAT(PixelAt(199, 40), IsColor(kRed));
     EXPECT_THAT(PixelAt(189, 49), IsColor(kBlue));
     EXPECT_THAT(PixelAt(0, 0), IsColor(kBlue));
+}
+
+TEST_F(LayoutTest, AStretchedWidgetCoversEveryPixelOfAPictureWithOddSides) {
+    camera_->SetPixelViewport({0, 0, 101, 51});
+    root_->designWidth = 101;
+    root_->designHeight = 51;
+    AddBox("Back", {}, {1, 1}, kBlue)->Owner().Add<Anchor>()->stretch = Stretch::Both;
+    RunFrames();
+    EXPECT_EQ(CountPixels(IsColor(kBlue)), 101 * 51);
 }
 
 TEST_F(LayoutTest, AnAnchorStretchesAClipRegionOverAnotherWidget) {
