@@ -18,6 +18,7 @@
 #include "engine/device/DeviceBridge.h"
 #include "engine/graphics/Lighting.h"
 #include "engine/script/ScriptLog.h"
+#include "engine/widgets/input/InputCamera.h"
 #include "scene/Scene.h"
 
 namespace orvane {
@@ -81,6 +82,7 @@ void Engine::InitGame() {
 
 void Engine::ClearGame(RestartStep next) {
     DestroyLua();
+    engine::InputCamera::ClearGlobalCallbacks();
     flg_ = next;
 }
 

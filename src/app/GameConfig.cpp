@@ -13,6 +13,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/script/ScriptLog.h"
+#include "engine/widgets/Localization.h"
 #include "io/IOSBundleToXXTea.h"
 #include "io/XXTea.h"
 #include "update/VersionMgr.h"
@@ -82,6 +83,7 @@ std::string GameConfig::host() {
 void GameConfig::SetUseChineseAsset(bool chinese) {
     const std::string_view key = playerPrefs_useChineseAsset;
     if (Preferences::Has(key) && (Preferences::GetInt(key) == 1) == chinese) return;
+    engine::Localization::SetLanguage(chinese ? "Chinese" : "Oversea");
     Preferences::SetInt(key, chinese ? 1 : -1);
 }
 
@@ -118,6 +120,7 @@ void GameConfig::OnCreate() {
     ApplyBundleSwitches();
     engine::ScriptLog::SetEnabled(useLog);
     engine::Application::SetTargetFrameRate(frameRate);
+    engine::Localization::SetLanguage("Chinese");
     Engine::DebugGameFlow("GameConfig IsAndroidGoogleObbProject={0} ; useChineseAsset={1}", IsAndroidGoogleObbProject,
                           useChineseAsset());
     if (theInstance) {

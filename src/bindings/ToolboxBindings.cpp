@@ -3,6 +3,8 @@
 #include "bindings/ScriptFormat.h"
 #include "engine/content/Bundle.h"
 #include "engine/script/Binder.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
 #include "util/GameUtility.h"
 #include "util/MathUtil.h"
 #include "util/OSUtil.h"
@@ -21,6 +23,10 @@ int NumberOf(std::optional<bool> flag) {
 
 Component* ComponentOn(const Ref<SceneObject>& object, std::string_view type) {
     return object ? FindComponent(*object, type) : nullptr;
+}
+
+void SetWidgetColor(Widget* widget, float r, float g, float b, float a) {
+    Util::SetWidgetColor(widget, {r, g, b, a});
 }
 
 /// What `MathUtil` and `Util` have in common.
@@ -158,6 +164,13 @@ void BindUtilScene(Binder& lua) {
         .Static("SetComActive", &Util::SetComActive)
         .Static("RecursiveSetLayer", Pick<SceneObject*, int>(&Util::RecursiveSetLayer))
         .Static("RecursiveSetLayer", Pick<SceneObject*, const SceneObject*>(&Util::RecursiveSetLayer))
+        .Static("SetUILabelColor", &SetWidgetColor)
+        .Static("SetUISpriteColor", &SetWidgetColor)
+        .Static("SetTextureColor", &SetWidgetColor)
+        .Static("SetUIBasicSpriteColor", &SetWidgetColor)
+        .Static("VexaSize", &Util::VexaSize)
+        .Static("GetClipArea", &Util::GetClipArea)
+        .Static("AddClick", &Util::AddClick)
         .Static("SetAreaMeshRenderer",
                 [](SceneObject* go, float x, float y, float z, float w) {
                     Util::SetAreaMeshRenderer(go, {x, y, z, w});

@@ -15,6 +15,8 @@ namespace {
 
 using engine::Format;
 
+constexpr int kClicksForLogPanel = 5;
+
 }  // namespace
 
 template <class T>
@@ -32,6 +34,10 @@ void Dialog::Open(const std::string& title, int depth) {
     object_->GetOrAdd<engine::Panel>()->depth = depth;
 
     SetText("txt_title", title);
+    const auto countClick = [clicks = 0]() mutable {
+        if (++clicks % kClicksForLogPanel == 0 && Engine::instance()) Engine::instance()->ShowLogPanel();
+    };
+    Part<engine::Button>("txt_title").clicked.Connect(countClick).Detach();
 }
 
 void Dialog::SetText(std::string_view label, const std::string& text) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@
 
 namespace engine {
 class Bundle;
+class Panel;
 class ScriptValue;
+class Widget;
 }  // namespace engine
 
 namespace orvane {
@@ -126,6 +129,16 @@ public:
     static void SetComActive(engine::Object* go, bool active) { SetGOActive(go, active); }
     static void RecursiveSetLayer(engine::SceneObject* obj, int layer) { GameUtility::SetChildLayer(obj, layer); }
     static void RecursiveSetLayer(engine::SceneObject* obj, const engine::SceneObject* layerOf);
+
+    /// The scripts know it by four names: `SetUILabelColor`, `SetUISpriteColor`, `SetTextureColor` and
+    /// `SetUIBasicSpriteColor`.
+    static void SetWidgetColor(engine::Widget* widget, engine::Color color);
+    /// The size of the screen in UI units, rounded up; in pixels while there is no UI root.
+    static engine::Vector2 VexaSize();
+    /// The left, bottom, right and top of the panel's clip region, in world units from its UI root.
+    static engine::Vector4 GetClipArea(const engine::Panel& panel);
+    /// Adds to the click handlers of the object's event listener.
+    static void AddClick(engine::SceneObject* go, std::function<void()> luafuc);
 
     /// Sets the shader vector "_Area" in the own material of each mesh renderer of the hierarchy.
     static void SetAreaMeshRenderer(engine::SceneObject* go, engine::Vector4 area);

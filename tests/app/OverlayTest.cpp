@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "support/SampleAssets.h"
 #include "support/WidgetTest.h"
+#include "update/AssetsBehaviour.h"
 
 namespace orvane::test {
 namespace {
@@ -19,15 +20,20 @@ protected:
         root_->designHeight = 720;
         Root().KeepAcrossLevels();
     }
+
+    /// With the sample's start-up screens.
+    void StartShell() const {
+        std::filesystem::copy(SampleContentFolder() / "MAIN", App() / "resources/MAIN",
+                              std::filesystem::copy_options::recursive);
+        AddResource("Scenes/Boot.level", R"({"name": "Root", "components": [
+        {"type": "GameConfig", "useLocalAssets": true}, {"type": "Engine"}, {"type": "Scene"}]})");
+        Levels::Load("Boot");
+        Engine::instance()->StartUp();
+    }
 };
 
 TEST_F(OverlayTest, TheSamplesLogPanelShowsClearsAndCloses) {
-    std::filesystem::copy(SampleContentFolder() / "MAIN", App() / "resources/MAIN",
-                          std::filesystem::copy_options::recursive);
-    AddResource("Scenes/Boot.level", R"({"name": "Root", "components": [
-        {"type": "GameConfig", "useLocalAssets": true}, {"type": "Engine"}, {"type": "Scene"}]})");
-    Levels::Load("Boot");
-    Engine::instance()->StartUp();
+    StartShell();
     Log::Error("Bag.lua: [ff0000] is no item");
     TakeErrors();
 
@@ -47,6 +53,25 @@ TEST_F(OverlayTest, TheSamplesLogPanelShowsClearsAndCloses) {
     EXPECT_FALSE(panel);
     Engine::instance()->ShowLogPanel();
     EXPECT_TRUE(Engine::instance()->logPanel);
+}
+
+TEST_F(OverlayTest, TheFifthClickOnADialogsTitleOpensTheLogPanel) {
+    StartShell();
+    for (const int clicks : {4, 5}) {
+        AssetsBehaviour::Alert("Title", "Text", nullptr, true);
+        for (int click = 0; click < clicks; ++click) {
+            EXPECT_FALSE(Engine::instance()->logPanel);
+            Tap(*SceneObject::Find("txt_title"));
+        }
+    }
+    EXPECT_TRUE(Engine::instance()->logPanel);
+}
+
+TEST_F(OverlayTest, ClearingTheGameDropsTheGlobalInputCallbacks) {
+    StartShell();
+    const Connection clicks = InputCamera::OnAny(EventKind::Click, [](const WidgetEvent&) {});
+    Engine::instance()->ClearGame(Engine::RestartStep::Tick);
+    EXPECT_FALSE(clicks);
 }
 
 TEST_F(OverlayTest, TheFrameRateIsMeasuredOverEachIntervalAndAveraged) {
