@@ -1,7 +1,5 @@
-#include "engine/core/World.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Quality.h"
-#include "engine/graphics/Statistics.h"
 #include "engine/graphics/model/Model.h"
 #include "render/FlatMirror.h"
 #include "support/PixelTest.h"
@@ -79,15 +77,11 @@ TEST_F(FlatMirrorTest, AFailedReflectionPutsEverythingBack) {
 
 TEST_F(FlatMirrorTest, AHundredUsesLeaveNothingBehind) {
     mirror_->m_TextureSize = 16;
-    const auto use = [&] {
+    ExpectNothingPilesUp([&] {
         mirror_->SetEnabled(true);
         RunFrames();
         mirror_->SetEnabled(false);
-        return std::pair(GraphicsCounts::Live(), World::ObjectCount());
-    };
-    const auto afterTheFirst = use();
-    for (int i = 0; i < 98; ++i) use();
-    EXPECT_EQ(use(), afterTheFirst);
+    });
 }
 
 }  // namespace

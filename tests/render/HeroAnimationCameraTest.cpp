@@ -86,6 +86,15 @@ TEST_F(HeroAnimationCameraTest, OffsetsCountFromThePlaceFirstSeen) {
     EXPECT_EQ(Eval<Vector3>("role.localPosition"), Vector3(5, 6, 5));
 }
 
+TEST_F(HeroAnimationCameraTest, AHundredStagesLeaveNothingBehind) {
+    ExpectNothingPilesUp([&] {
+        AddStage();
+        RunFrames();
+        widget_->Owner().Destroy();
+        RunFrames(2);
+    });
+}
+
 TEST_F(PictureInWidgetTest, AVideosFramesReachTheWidget) {
     const Ref<SceneObject> feed = AddFrame();
     SetGlobal("feed", feed->Add<ViedoPlayerCamera>());

@@ -1,5 +1,3 @@
-#include "engine/core/World.h"
-#include "engine/graphics/Statistics.h"
 #include "render/ImageEffects.h"
 #include "support/PixelTest.h"
 #include "support/SampleAssets.h"
@@ -104,18 +102,14 @@ TEST_F(ImageEffectsTest, WithoutAMaterialThePicturePassesThrough) {
 
 TEST_F(ImageEffectsTest, AHundredUsesLeaveNothingBehind) {
     const Ref<Shader> shaders[] = {Sample("Wave"), Sample("Bloom"), Sample("RadialBlur")};
-    const auto use = [&] {
+    ExpectNothingPilesUp([&] {
         const Ref<Component> effects[] = {Add<CameraEffect>(shaders[0]), Add<BloomEffect>(shaders[1]),
                                           Add<SelvoRadialBlur>(shaders[2])};
         Run("ScreenEffect.instance:Fade(nil, nil, Color.black, 0.01, 0, 0)");
         RunFrames();
         for (const Ref<Component>& effect : effects) effect->Destroy();
         RunFrames();
-        return std::pair(GraphicsCounts::Live(), World::ObjectCount());
-    };
-    const auto afterTheFirst = use();
-    for (int i = 0; i < 98; ++i) use();
-    EXPECT_EQ(use(), afterTheFirst);
+    });
 }
 
 }  // namespace

@@ -71,5 +71,17 @@ TEST_F(SimpleShadowProjectorTest, ATargetAtRestIsRenderedInEveryThirdFrame) {
     EXPECT_EQ(GraphicsCounts::Live().borrowedTextures, 0);
 }
 
+TEST_F(SimpleShadowProjectorTest, AHundredClonesLeaveNothingBehind) {
+    Run("shadow.trfTarget = target");
+    object_->SetActive(false);
+    ExpectNothingPilesUp([&] {
+        const Ref<SceneObject> clone = object_->Clone();
+        clone->SetActive(true);
+        RunFrames();
+        EXPECT_THAT(PixelAt(26, 14), IsColor(kShadow));
+        clone->DestroyNow();
+    });
+}
+
 }  // namespace
 }  // namespace orvane::test

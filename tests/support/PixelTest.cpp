@@ -6,6 +6,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Statistics.h"
 #include "engine/graphics/display/Display.h"
 
 void engine::PrintTo(const Color& color, std::ostream* stream) {
@@ -46,6 +48,15 @@ int PixelTest::CountPixels(const testing::Matcher<Color>& matcher) {
 
 void PixelTest::SaveScreenshot(std::string_view name) {
     ReplaceFile(std::filesystem::absolute(Format("{0}.png", name)), Display::Capture().EncodePng());
+}
+
+void PixelTest::ExpectNothingPilesUp(const std::function<void()>& use) {
+    use();
+    const GraphicsCounts assets = GraphicsCounts::Live();
+    const std::size_t objects = World::ObjectCount();
+    for (int i = 1; i < 100; ++i) use();
+    EXPECT_EQ(GraphicsCounts::Live(), assets);
+    EXPECT_EQ(World::ObjectCount(), objects);
 }
 
 Ref<Camera> PixelTest::AddFlatCamera() {

@@ -36,6 +36,9 @@ protected:
     /// Writes the screen to "NAME.png" in the working folder, for a person to look at.
     static void SaveScreenshot(std::string_view name);
 
+    /// Expects a hundred uses to leave as many objects and graphics assets as the first one did.
+    static void ExpectNothingPilesUp(const std::function<void()>& use);
+
     /// An orthographic camera at z = -10 that clears to black, for which a world unit is a pixel and the origin is
     /// the bottom left corner of the screen.
     static engine::Ref<engine::Camera> AddFlatCamera();

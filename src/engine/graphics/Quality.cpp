@@ -28,6 +28,7 @@ int currentLevel = 1;
 
 std::vector<std::string> Quality::LevelNames() {
     std::vector<std::string> names;
+    names.reserve(kLevels.size());
     for (const Preset& level : kLevels) names.emplace_back(level.name);
     return names;
 }

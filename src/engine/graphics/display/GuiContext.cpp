@@ -38,7 +38,7 @@ constexpr auto kKeys = std::to_array<std::pair<ImGuiKey, Key>>({
 
 std::filesystem::path FindFont(std::string_view name) {
     for (const std::string& file : name.empty() ? std::vector<std::string>() : ListFiles(kFontFolder)) {
-        const std::filesystem::path path = std::filesystem::path(kFontFolder) / file;
+        std::filesystem::path path = std::filesystem::path(kFontFolder) / file;
         const bool isTrueType = path.extension() == ".ttf" || path.extension() == ".ttc";
         if (isTrueType && EqualsIgnoringCase(path.stem().native(), name)) return path;
     }

@@ -64,7 +64,7 @@ void Blit(PixelRect from, int width, int height) {
 
 /// Offsets into a bound buffer travel as pointers.
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);
 }
 
 void DescribeAttribute(GLuint place, GLint size, GLenum type, std::size_t offset) {

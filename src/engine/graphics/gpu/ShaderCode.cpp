@@ -145,6 +145,7 @@ std::string FragmentStage(const ShaderCode& code, const Shader::Pass& pass, cons
 
 std::vector<std::string> UniformNames(const ShaderCode& code) {
     std::vector<std::string> names;
+    names.reserve(uniform::ValueOf(static_cast<int>(code.properties.size())));
     for (const Declaration& standard : kStandardUniforms) names.emplace_back(standard.name);
     for (const Shader::Property& property : code.properties) {
         names.insert(names.end(), {property.name, property.name + "Tiling", property.name + "Texel"});
