@@ -1,16 +1,18 @@
 #include "io/ArchiveReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <fstream>
 #include <memory>
-#include <optional>
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <zlib.h>
 
 #include "engine/core/Format.h"
 #include "io/GZIPHelper.h"
+#include "io/LittleEndian.h"
 #include "io/ZipReader.h"
 
 namespace orvane {
@@ -66,12 +68,33 @@ private:
     locale_t before_;
 };
 
+/// The checksum in the first file block at or after `position`, in a RAR file of the older format. The library stops
+/// reading an entry just short of comparing it, and does not hand it out.
+std::uint32_t RarChecksumAt(const std::filesystem::path& file, std::int64_t position) {
+    constexpr char kFileBlock = 0x74;
+    constexpr int kHasData = 0x8000;
+    std::ifstream input(file, std::ios::binary);
+    std::string block(20, '\0');
+    const auto field = [&](std::size_t at, std::size_t size) {
+        return static_cast<std::uint32_t>(Int32From(block.substr(at, size)));
+    };
+    // A block begins with its own checksum (2 bytes), its type (1), flags (2), its size (2) and that of its data (4).
+    while (input.seekg(position).read(block.data(), std::ssize(block)) && field(5, 2) >= kRarBlockHeadSize) {
+        if (block[2] == kFileBlock) return field(16, 4);
+        position += std::int64_t{field(5, 2)} + ((field(3, 2) & kHasData) != 0 ? field(7, 4) : 0);
+    }
+    throw CodecError("an entry has no checksum");
+}
+
 /// A RAR or TAR archive, read from front to back.
 class SequentialArchive {
 public:
-    /// `pieces` gives `length` bytes, which took `packedLength` in the file.
-    SequentialArchive(ByteSource pieces, std::int64_t length, std::int64_t packedLength)
-        : pieces_(std::move(pieces)), length_(length), packedLength_(packedLength) {
+    /// `pieces` gives `length` bytes: those of the file, or what they inflate to.
+    SequentialArchive(const std::filesystem::path& file, ByteSource pieces, std::int64_t length)
+        : file_(file),
+          pieces_(std::move(pieces)),
+          length_(length),
+          packing_(static_cast<double>(file_size(file)) / static_cast<double>(std::max<std::int64_t>(length, 1))) {
         if (!archive_) throw std::bad_alloc();
         archive_read_support_format_rar(archive_.get());
         archive_read_support_format_rar5(archive_.get());
@@ -89,8 +112,7 @@ public:
             if (archive_read_data_skip(archive_.get()) != ARCHIVE_OK) Fail();
 
             const std::int64_t size = IsTar() ? archive_entry_size(header) : Position() - start;
-            const double packing = static_cast<double>(packedLength_) / static_cast<double>(length_);
-            visitor.onEntryDone(static_cast<std::int64_t>(static_cast<double>(size) * packing));
+            visitor.onEntryDone(static_cast<std::int64_t>(static_cast<double>(size) * packing_));
         }
         if (IsCut()) throw CodecError("the archive is cut");
     }
@@ -120,6 +142,7 @@ private:
     }
 
     bool IsTar() const { return (archive_format(archive_.get()) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_TAR; }
+    bool IsOlderRar() const { return archive_format(archive_.get()) == ARCHIVE_FORMAT_RAR; }
     std::int64_t Position() const { return archive_filter_bytes(archive_.get(), 0); }
 
     /// Null after the last entry.
@@ -133,9 +156,15 @@ private:
     }
 
     void ReadContent(const ByteSink& sink) {
+        uLong checksum = 0;
         while (const la_ssize_t size = archive_read_data(archive_.get(), piece_.data(), piece_.size())) {
             if (size < 0) Fail();
-            sink({piece_.data(), static_cast<std::size_t>(size)});
+            const std::string_view piece(piece_.data(), static_cast<std::size_t>(size));
+            if (IsOlderRar()) checksum = crc32_z(checksum, reinterpret_cast<const Bytef*>(piece.data()), piece.size());
+            sink(piece);
+        }
+        if (IsOlderRar() && checksum != RarChecksumAt(file_, archive_read_header_position(archive_.get()))) {
+            throw CodecError("an entry's checksum is wrong");
         }
     }
 
@@ -143,12 +172,13 @@ private:
     bool IsCut() const {
         if (IsTar()) return Position() == archive_read_header_position(archive_.get());  // no end marker was read
         const std::int64_t left = length_ - Position();
-        return archive_format(archive_.get()) == ARCHIVE_FORMAT_RAR && left > 0 && left < kRarBlockHeadSize;
+        return IsOlderRar() && left > 0 && left < kRarBlockHeadSize;
     }
 
+    std::filesystem::path file_;
     ByteSource pieces_;
     std::int64_t length_;
-    std::int64_t packedLength_;
+    double packing_;  ///< the file's bytes for each of `pieces_`
     std::string piece_ = std::string(kPieceSize, '\0');
     std::unique_ptr<archive, decltype(&archive_read_free)> archive_{archive_read_new(), &archive_read_free};
 };
@@ -174,7 +204,7 @@ void ReadGzip(const std::filesystem::path& file, std::int64_t packedLength, cons
 
     GzipPieces content(file);
     if (head.size() == kTarBlockSize && head.substr(kTarMagicOffset).starts_with("ustar")) {
-        return SequentialArchive([&] { return content.reader.Next(); }, length, packedLength).Visit(visitor);
+        return SequentialArchive(file, [&] { return content.reader.Next(); }, length).Visit(visitor);
     }
     const std::string name = trial.reader.FileName();
     visitor.onEntry({name.empty() ? file.stem().native() : name},
@@ -195,7 +225,7 @@ void ReadArchive(const std::filesystem::path& file, const ArchiveVisitor& visito
         if (start == "PK\3\4" || start == "PK\5\6") return ReadZip(file, visitor);
         if (start.starts_with("\x1F\x8B")) return ReadGzip(file, length, visitor);
         FilePieces pieces(file);
-        SequentialArchive([&] { return pieces.Next(); }, length, length).Visit(visitor);
+        SequentialArchive(file, [&] { return pieces.Next(); }, length).Visit(visitor);
     } catch (const CodecError& error) {
         throw CodecError(Format("{0}: {1}", file, error.what()));
     }
