@@ -204,7 +204,9 @@ void ReadGzip(const std::filesystem::path& file, std::int64_t packedLength, cons
 
     GzipPieces content(file);
     if (head.size() == kTarBlockSize && head.substr(kTarMagicOffset).starts_with("ustar")) {
-        return SequentialArchive(file, [&] { return content.reader.Next(); }, length).Visit(visitor);
+        return SequentialArchive(
+                   file, [&] { return content.reader.Next(); }, length)
+            .Visit(visitor);
     }
     const std::string name = trial.reader.FileName();
     visitor.onEntry({name.empty() ? file.stem().native() : name},
@@ -225,7 +227,9 @@ void ReadArchive(const std::filesystem::path& file, const ArchiveVisitor& visito
         if (start == "PK\3\4" || start == "PK\5\6") return ReadZip(file, visitor);
         if (start.starts_with("\x1F\x8B")) return ReadGzip(file, length, visitor);
         FilePieces pieces(file);
-        SequentialArchive(file, [&] { return pieces.Next(); }, length).Visit(visitor);
+        SequentialArchive(
+            file, [&] { return pieces.Next(); }, length)
+            .Visit(visitor);
     } catch (const CodecError& error) {
         throw CodecError(Format("{0}: {1}", file, error.what()));
     }

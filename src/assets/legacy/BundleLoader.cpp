@@ -107,7 +107,8 @@ Ref<SceneObject> BundleLoader::GetGameObject(std::string_view name) const {
 }
 
 void BundleLoader::GetPrefabAsync(std::string name, PrefabCallback onComplete) const {
-    Engine::instance()->Start(AwaitTemplate(bundle_ ? bundle_->LoadLater(std::move(name)) : nullptr, std::move(onComplete)));
+    Engine::instance()->Start(
+        AwaitTemplate(bundle_ ? bundle_->LoadLater(std::move(name)) : nullptr, std::move(onComplete)));
 }
 
 std::optional<std::string> BundleLoader::GetBytes(std::string_view name) const {

@@ -38,7 +38,8 @@ void DownloadManager::Init() {
 
 void DownloadManager::Download(const std::string& url, Callback callback) {
     if (IsUnderWay(url)) return Log::Error("Error: Please wait download complete !");
-    Transfer transfer{url, Settings::Text("legacyBundleUrl") + url, JoinInside(GameConfig::instance()->cachePath(), url)};
+    Transfer transfer{url, Settings::Text("legacyBundleUrl") + url,
+                      JoinInside(GameConfig::instance()->cachePath(), url)};
     callbacks_[url] = std::move(callback);
     const std::scoped_lock lock(locker_);
     downloadDatas_[url] = {};

@@ -21,9 +21,8 @@ T Member(const Data& data, std::string_view key) {
 }  // namespace
 
 VersionBundle VersionBundle::Read(const Data& data) {
-    return {Member<std::string>(data, "id"),     Member<std::string>(data, "url"),
-            Member<int>(data, "level"),          Member<std::uint32_t>(data, "crc"),
-            Member<std::uint32_t>(data, "size"), Member<bool>(data, "isEncrypted")};
+    return {Member<std::string>(data, "id"),    Member<std::string>(data, "url"),    Member<int>(data, "level"),
+            Member<std::uint32_t>(data, "crc"), Member<std::uint32_t>(data, "size"), Member<bool>(data, "isEncrypted")};
 }
 
 int VersionedRecord::versionValue() const {

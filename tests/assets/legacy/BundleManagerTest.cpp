@@ -1,7 +1,6 @@
-#include "assets/legacy/BundleManager.h"
-
 #include "app/Engine.h"
 #include "app/GameConfig.h"
+#include "assets/legacy/BundleManager.h"
 #include "assets/legacy/DownloadManager.h"
 #include "assets/legacy/VersionManager.h"
 #include "engine/content/TextAsset.h"
