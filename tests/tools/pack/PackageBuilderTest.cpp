@@ -17,17 +17,24 @@ using namespace engine;
 struct AssetHolder : Component {
     template <class Field>
     static void ListFields(Field& field) {
-        field("held", &AssetHolder::held);
+        field("texts", &AssetHolder::texts);
+        field("templates", &AssetHolder::templates);
     }
-    std::vector<Ref<Object>> held;
+    std::vector<Ref<TextAsset>> texts;
+    std::vector<Ref<SceneObject>> templates;
 };
 
+std::string References(const std::vector<std::string>& paths) {
+    std::string list;
+    for (const std::string& path : paths) list += Format(R"({0}{{"asset": "{1}"}})", list.empty() ? "" : ",", path);
+    return list;
+}
+
 /// A template or level that refers to the assets.
-std::string Holding(std::initializer_list<std::string_view> paths) {
-    std::vector<std::string> references;
-    for (const std::string_view path : paths) references.push_back(Format(R"({{"asset": "{0}"}})", path));
-    return fmt::format(R"({{"name": "Root", "components": [{{"type": "AssetHolder", "held": [{0}]}}]}})",
-                       fmt::join(references, ","));
+std::string Holding(const std::vector<std::string>& texts, const std::vector<std::string>& templates = {}) {
+    return Format(
+        R"({{"name": "Root", "components": [{{"type": "AssetHolder", "texts": [{0}], "templates": [{1}]}}]}})",
+        References(texts), References(templates));
 }
 
 class PackageBuilderTest : public EngineTest {
@@ -41,11 +48,11 @@ protected:
         {"versionData.txt", "version"},
         {"preloadFiles.txt", ";"},
         {"Scenes/Boot.level", Holding({"ComAtlas/Splash"})},
-        {"Scenes/city_01.level", Holding({"Scenes/city_com/Tree", "Props/Lamp"})},
+        {"Scenes/city_01.level", Holding({"Scenes/city_com/Tree"}, {"Props/Lamp"})},
         {"Scenes/cave.level", Holding({"Scenes/city_com/Tree"})},
         {"Scenes/city_com/Tree.txt", "tree"},
         {"ComAtlas/Splash.txt", "splash"},
-        {"GUI/Bag.template", Holding({"props/lamp", "ComAtlas/Splash", "MAIN/Tips", "Shader/Glow"})},
+        {"GUI/Bag.template", Holding({"ComAtlas/Splash", "MAIN/Tips", "Shader/Glow"}, {"props/lamp"})},
         {"Props/Lamp.template", Holding({"Props/Bulb"})},
         {"Props/Bulb.bytes", "bulb"},
         {"MAIN/Tips.txt", "tips"},
@@ -122,7 +129,7 @@ TEST_F(PackageBuilderTest, BadContentIsRefusedByNameAndTheOldPackageStays) {
         {{{"Lua/Main.lua", "\n\nx = = 1"}}, "Lua/Main.lua:3:"},
         {{{"Lua/Panel.template", Holding({})}}, "Lua/Panel.template"},
         {{{"GUI/Bag.template", Holding({"GUI/Missing"})}}, "GUI/Bag.template"},
-        {{{"A.template", Holding({"B"})}, {"B.template", Holding({"A"})}}, "A.template"},
+        {{{"A.template", Holding({}, {"B"})}, {"B.template", Holding({}, {"A"})}}, "A.template"},
         {{{"Scenes/a.level", R"({"name": "A", "components": [{"type": "Unknown"}]})"}}, "Scenes/a.level"},
         {{{"GUI/a,b.txt", ""}}, "GUI/a,b.txt"},
         {{{"settings.json", "["}}, "settings.json"},
