@@ -225,6 +225,8 @@ void ReadArchive(const std::filesystem::path& file, const ArchiveVisitor& visito
     const auto length = static_cast<std::int64_t>(file_size(file));
     try {
         if (start == "PK\3\4" || start == "PK\5\6") return ReadZip(file, visitor);
+        // Zeros would pass for an empty TAR archive, and they are what a loss of power may leave of any file.
+        if (start.starts_with('\0')) throw CodecError("it is no archive");
         if (start.starts_with("\x1F\x8B")) return ReadGzip(file, length, visitor);
         FilePieces pieces(file);
         SequentialArchive(

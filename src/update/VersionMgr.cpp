@@ -1,7 +1,11 @@
 #include "update/VersionMgr.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/Engine.h"
 #include "app/GameConfig.h"
@@ -88,12 +92,29 @@ void MoveHosts(const host::VersionAnswer::Redirect& redirect) {
     }
 }
 
+void FlushFile(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return;  // a script has deleted it meanwhile
+    const int failure = fdatasync(file) == 0 ? 0 : errno;
+    close(file);
+    if (failure != 0) throw engine::FileError("flush", path, failure);
+}
+
+/// Waits for the disk, so that a loss of power cannot leave a record that vouches for files which never got there.
+void FlushCacheRoot() {
+    for (const std::string& name : engine::ListFiles(AssetConst::localCacheURI())) {
+        if (Threader::StopToken().stop_requested()) return;
+        if (name.ends_with(AssetConst::BUNDLE_EXTENSION)) FlushFile(AssetConst::localCacheURI() + name);
+    }
+}
+
 /// Queues an unpacking on the shared worker. `unpack` answers the files that the main thread should learn of.
 std::shared_ptr<JobReport> StartUnpacking(std::function<std::vector<std::string>(const PackFolder::Progress&)> unpack) {
     const auto report = std::make_shared<JobReport>();
     Threader::RunFunc([report, unpack = std::move(unpack)] {
         try {
             std::vector<std::string> files = unpack(std::bind_front(&JobReport::SetProgressPercent, report));
+            FlushCacheRoot();
             if (!Threader::StopToken().stop_requested()) report->Finish(std::move(files));
         } catch (const std::exception& error) {
             report->Fail(error.what());

@@ -1,8 +1,7 @@
-#include "scene/Scene.h"
-
 #include "assets/AssetMgr.h"
 #include "engine/content/Levels.h"
 #include "engine/widgets/input/InputCamera.h"
+#include "scene/Scene.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {

@@ -1,5 +1,3 @@
-#include "update/AssetsBehaviour.h"
-
 #include "app/Engine.h"
 #include "app/LuaClientOVN.h"
 #include "app/LuaLoadFileOVN.h"
@@ -15,6 +13,7 @@
 #include "support/Game.h"
 #include "support/ScriptTest.h"
 #include "support/WebServer.h"
+#include "update/AssetsBehaviour.h"
 #include "update/LoadingPanel.h"
 
 namespace orvane::test {
@@ -96,7 +95,12 @@ const Mischief kMischief[] = {
     {"Empty", {}, kStorageAdvice, [](std::string /*pack*/) { return std::string(); }},
     {"Zeros", {}, kStorageAdvice, [](std::string pack) { return std::string(pack.size(), '\0'); }},
     {"Portal", {}, kStorageAdvice, [](std::string /*pack*/) { return std::string("<html>Sign in</html>"); }},
-    {"Hostile", {}, kStorageAdvice, [](std::string /*pack*/) { return TarOf({{"../escaped", "x"}}); }},
+    {"Hostile",
+     {},
+     kStorageAdvice,
+     [](std::string /*pack*/) {
+         return TarOf({{"../escaped", "x"}});
+     }},
 };
 
 class MisbehavingHostThreads : public AssetsBehaviourThreads, public testing::WithParamInterface<Mischief> {};
@@ -226,7 +230,8 @@ protected:
 
 TEST_F(DuringPlayThreads, DialogsReplaceTheirOwnKindAndCloseBeforeTheyCallBack) {
     Run("AssetsBehaviour.Alert('title', 'first', error, false) AssetsBehaviour.Alert('title', 'second', Count, true)");
-    Run("AssetsBehaviour.Confirm('t', 'a', 'b', error, function() AssetsBehaviour.Confirm('t', 'next') end, false, 'Yes')");
+    Run("AssetsBehaviour.Confirm('t', 'a', 'b', error, function() AssetsBehaviour.Confirm('t', 'next') end, false, "
+        "'Yes')");
     EXPECT_EQ(TextOf(kAlert), "second");
     EXPECT_EQ(TextOf(kConfirm, "btn_ok/Label"), "Yes");
     EXPECT_EQ(SceneObject::Find(kAlert)->Get<engine::Panel>()->depth, 220);
@@ -323,7 +328,8 @@ TEST_F(AppSplitThreads, ArrivesAcrossAPauseAndOpensTheGate) {
 
     EXPECT_EQ(server_.Requests("appSplite").back().range, "bytes=1000-");
     EXPECT_TRUE(Eval<bool>("front:AppSplitLoaded()"));
-    EXPECT_EQ(Eval<std::string>("Resourcer.GetText('Data', 'Rest') .. Resourcer.GetText('Data', 'Patched')"), "restnew");
+    EXPECT_EQ(Eval<std::string>("Resourcer.GetText('Data', 'Rest') .. Resourcer.GetText('Data', 'Patched')"),
+              "restnew");
     EXPECT_THAT(ReadFile(DataFolder() / "prefs.json"), HasSubstr("OVN__LOCAL_APP_SPLIT_FLG"));
     EXPECT_FALSE(exists(storedPack_));
 }

@@ -29,7 +29,8 @@ protected:
     /// Starts a client that plays `input`, and quits once the scripts run.
     std::unique_ptr<Process> Start(const std::string& updateUrl, std::string_view input = {},
                                    const std::vector<std::string>& settings = {}) const {
-        ReplaceFile(Scratch() / "input.json", Format(R"([{0} {{"waitFor": "running version"}}, {{"quit": 0}}])", input));
+        ReplaceFile(Scratch() / "input.json",
+                    Format(R"([{0} {{"waitFor": "running version"}}, {{"quit": 0}}])", input));
         std::vector<std::string> arguments{"--app", App(), "--data", data_, "--input", Scratch() / "input.json"};
         arguments.insert(arguments.end(), {"--headless", "--size", "320x180", "--step", "0.03"});
         arguments.insert(arguments.end(), {"--set", "updateUrl=" + updateUrl, "--set", "hostUrl=" + updateUrl});
@@ -64,7 +65,8 @@ protected:
                 server {{ listen 127.0.0.1:{0}; root {1}; }}
             }})",
                                                      port, game_.WebRoot()));
-        nginx_.emplace("/usr/sbin/nginx", std::vector<std::string>{"-p", Scratch(), "-c", "nginx.conf", "-e", "stderr"});
+        nginx_.emplace("/usr/sbin/nginx",
+                       std::vector<std::string>{"-p", Scratch(), "-c", "nginx.conf", "-e", "stderr"});
         ASSERT_TRUE(RunUntil([&] {
             const auto probe = engine::Download::Get(root_ + "ver/and/auditVersion.txt");
             probe->Wait();

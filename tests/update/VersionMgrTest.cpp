@@ -1,5 +1,3 @@
-#include "update/VersionMgr.h"
-
 #include "engine/core/Files.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Preferences.h"
@@ -7,6 +5,7 @@
 #include "support/Package.h"
 #include "support/ScriptTest.h"
 #include "support/WebServer.h"
+#include "update/VersionMgr.h"
 
 namespace orvane::test {
 namespace {
