@@ -19,6 +19,7 @@
 #include "engine/graphics/Lighting.h"
 #include "engine/script/ScriptLog.h"
 #include "engine/widgets/input/InputCamera.h"
+#include "net/TcpGameClientForLua.h"
 #include "scene/Scene.h"
 
 namespace orvane {
@@ -200,6 +201,7 @@ void Engine::OnFocus(bool focused) {
 }
 
 void Engine::OnQuit() {
+    TcpGameClientForLua::Close();
     errors_.Stop();
     quitting = true;
     CallIfSet(appQuitCallback_);
@@ -207,6 +209,7 @@ void Engine::OnQuit() {
 
 void Engine::OnDestroy() {
     if (theInstance.Get() != this) return;
+    TcpGameClientForLua::Clear();
     errors_.Stop();
     errors_.ForgetLatest();
 }

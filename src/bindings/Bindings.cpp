@@ -12,6 +12,7 @@ void BindAll(engine::Binder& lua) {
     BindFiles(lua);
     BindGraphics(lua);
     BindMath(lua);
+    BindNet(lua);
     BindPhysics(lua);
     BindRender(lua);
     BindSceneRoot(lua);

@@ -19,6 +19,7 @@ void BindDownloads(engine::Binder& lua);
 void BindFiles(engine::Binder& lua);
 void BindGraphics(engine::Binder& lua);
 void BindMath(engine::Binder& lua);
+void BindNet(engine::Binder& lua);
 void BindPhysics(engine::Binder& lua);
 void BindRender(engine::Binder& lua);
 void BindSceneRoot(engine::Binder& lua);

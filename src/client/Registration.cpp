@@ -7,6 +7,7 @@
 #include "engine/physics/Registration.h"
 #include "engine/script/Binder.h"
 #include "engine/widgets/Registration.h"
+#include "net/Registration.h"
 #include "render/Registration.h"
 #include "scene/Registration.h"
 #include "update/Registration.h"
@@ -20,6 +21,7 @@ void RegisterEverything() {
     engine::RegisterWidgets();
     BindAll(engine::Binder::Instance());
     RegisterApp();
+    RegisterNet();
     RegisterRender();
     RegisterScene();
     RegisterUpdate();

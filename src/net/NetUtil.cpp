@@ -1,0 +1,12 @@
+#include "net/NetUtil.h"
+
+#include "net/TcpSocket.h"
+
+namespace orvane {
+
+std::string NetUtil::GetAddressIP() {
+    const std::vector<std::string> addresses = TcpSocket::AddressesOfLocalHost(engine::AddressFamily::Ipv4);
+    return addresses.empty() ? "" : addresses.back();
+}
+
+}  // namespace orvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/device/Device.h"
+
+namespace orvane {
+
+/// A connection that could not be made, or cannot go on.
+class SocketError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The peer has closed the connection, and all that it sent has been read.
+class EndOfStream : public SocketError {
+public:
+    EndOfStream() : SocketError("Connection was closed by the server") {}
+};
+
+/// A stream socket none of whose waits can hold up the thread that wants it closed. Once it is connected, one thread
+/// may read while another writes and any shuts it down. Failures are `SocketError`s.
+class TcpSocket {
+public:
+    struct Target {
+        std::string host;  ///< a name or an address
+        int port = 0;
+        std::optional<engine::AddressFamily> family;  ///< none takes either
+        int receiveBufferSize = 0;                    ///< 0 leaves it to the system
+        bool noDelay = false;
+    };
+
+    TcpSocket();
+    ~TcpSocket();
+
+    /// Looks the host up and tries its addresses in turn. It waits, so it belongs on a thread of its own; a stop
+    /// request makes it fail at once.
+    void Connect(const Target& target, const std::stop_token& stop);
+
+    /// Takes what has arrived, without waiting, and answers how many bytes that is.
+    std::size_t ReadAvailable(std::span<char> buffer);
+    /// Writes what the system takes now, and answers how many bytes that is.
+    std::size_t WriteAvailable(std::string_view bytes);
+    /// Writes all the bytes. Fails when the system takes none of them for as long as `patience`.
+    void Write(std::string_view bytes, std::chrono::milliseconds patience);
+
+    enum class Until { Readable, Writable, Either };
+    /// Also returns when the connection has ended.
+    void Wait(Until until, std::chrono::milliseconds longest);
+
+    /// Ends the connection, and with it every wait. What the system has taken is still sent.
+    void ShutDown();
+
+    /// The addresses of this machine's host name. It waits for the lookup.
+    static std::vector<std::string> AddressesOfLocalHost(engine::AddressFamily family);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace orvane

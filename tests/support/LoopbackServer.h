@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane::test {
+
+/// A game frame as a server sees it. Its framing shares no code with the client's, so that they check each other.
+struct GameFrame {
+    /// The bytes on the wire. The body is scrambled, and with `compressed` taken to be a zlib stream already.
+    std::string Wire(bool compressed = false) const;
+    bool operator==(const GameFrame&) const = default;
+
+    int cmd = 0;
+    int stamp = 0;
+    std::string body;
+};
+
+/// A TCP server on loopback that the test works by hand, one connection at a time. Its calls block, for half a minute
+/// at most, and then throw. One thread may read while another writes.
+class LoopbackServer {
+public:
+    /// Throws when the machine has no such loopback address.
+    explicit LoopbackServer(bool ipv6 = false);
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+    ~LoopbackServer();
+
+    int Port() const { return port_; }
+    /// A port on which nobody listens.
+    static int DeadPort() { return 1; }
+
+    /// Takes the next connection, and closes the one before.
+    void Accept();
+    /// Leaves every further connect unanswered.
+    void StopAnswering();
+
+    void Write(std::string_view bytes) const;
+    /// Fewer bytes only when the client has hung up.
+    std::string Read(std::size_t size) const;
+    /// None when the client has hung up.
+    std::optional<GameFrame> ReadFrame() const;
+
+    void HangUp();
+    /// Ends the connection as a crash would.
+    void Reset();
+
+private:
+    int listener_ = -1;
+    int connection_ = -1;
+    int queueFiller_ = -1;
+    int port_ = 0;
+};
+
+/// How many threads and open descriptors this process has.
+std::size_t CountThreadsAndDescriptors();
+
+}  // namespace orvane::test
