@@ -26,6 +26,8 @@ void BindVersionMgr(Binder& lua) {
         .StaticProperty("versionFileURLReserve", &VersionMgr::versionFileURLReserve)
         .Property("state", &VersionMgr::state, &VersionMgr::SetState)
         .Property("localUpdateVer", &VersionMgr::localUpdateVer, &VersionMgr::SetLocalUpdateVer)
+        .Property("appSplitLoaded", &VersionMgr::AppSplitLoaded, &VersionMgr::SetAppSplitLoaded)
+        .Property("nextVersion", &VersionMgr::GetNextVer)
         .Property("isAudit", &VersionMgr::isAudit)
         .Property("auditText", &VersionMgr::auditText)
         .Property("isIosCheckBag", &VersionMgr::isIosCheckBag)

@@ -248,11 +248,13 @@ protected:
         for (int pack = 0; pack < kPacks; ++pack) {
             const std::vector<WebServer::Request> requests = server_.Requests(PackName(pack));
             for (; checked_[pack] < requests.size(); ++checked_[pack]) {
-                if (stored_[pack] > 0) EXPECT_EQ(requests[checked_[pack]].range, Format("bytes={0}-", stored_[pack]));
+                if (stored_[pack] == 0) continue;
+                EXPECT_EQ(requests[checked_[pack]].range, Format("bytes={0}-", stored_[pack]));
             }
             const fs::path file = data_ / "assets" / PackName(pack);
             const std::uintmax_t stored = exists(file) ? file_size(file) : 0;
-            if (stored < std::exchange(stored_[pack], stored)) EXPECT_TRUE(IsUnpacked(pack)) << PackName(pack);
+            EXPECT_TRUE(stored >= stored_[pack] || IsUnpacked(pack)) << PackName(pack);
+            stored_[pack] = stored;
         }
     }
 
