@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kBufferKiB = 2048;
 constexpr int kFiles = 256;
 constexpr std::size_t kFileBytes = 1 << 20;
 
@@ -44,13 +45,15 @@ void DownloadWithLoader(const PackHost& host, const fs::path& file) {
     const auto loader = std::make_shared<WebLoader>();
     loader->readSleep = 0;
     const auto onComplete = [&](bool /*whole*/) { loader->Clear(); };
-    loader->LoadAssets(host.Url(), file, onComplete, 2048, 0, true);
+    loader->LoadAssets(host.Url(), file, onComplete, kBufferKiB, 0, true);
     loader->ThreadRun({});
     Require(host.IsCopy(file), "the loader's download is whole");
 }
 
 void DownloadWithCurl(const PackHost& host, const fs::path& file) {
     std::FILE* output = std::fopen(file.c_str(), "wb");
+    std::vector<char> buffer(kBufferKiB * std::size_t{1024});
+    std::setvbuf(output, buffer.data(), _IOFBF, buffer.size());
     CURL* request = curl_easy_init();
     curl_easy_setopt(request, CURLOPT_URL, host.Url().c_str());
     curl_easy_setopt(request, CURLOPT_PROXY, "");

@@ -87,6 +87,7 @@ public:
     std::size_t Read(std::span<char> buffer, const std::stop_token& stop) {
         room_ = buffer;
         overflow_.erase(0, Fill(overflow_));
+        if (overflow_.empty() && std::exchange(paused_, false)) curl_easy_pause(request_.Handle(), CURLPAUSE_CONT);
         WaitUntil([&] { return room_.size() < buffer.size() || buffer.empty(); }, stop);
         for (std::size_t before = 0; !result_ && !room_.empty() && room_.size() != before;) {
             before = room_.size();
@@ -111,8 +112,12 @@ private:
     static std::size_t ReceiveBody(char* bytes, std::size_t /*one*/, std::size_t count, void* context) {
         auto& self = *static_cast<Exchange*>(context);
         self.hasHead_ = true;
+        // Unless it is paused, the library goes on for as long as a fast server keeps the socket full.
+        self.paused_ = !self.overflow_.empty();
+        if (self.paused_) return CURL_WRITEFUNC_PAUSE;
+
         const std::string_view piece(bytes, count);
-        self.overflow_ += piece.substr(self.Fill(piece));
+        self.overflow_ = piece.substr(self.Fill(piece));
         return count;
     }
 
@@ -152,9 +157,10 @@ private:
     curl::Request request_;
     std::chrono::milliseconds timeout_;
     bool hasHead_ = false;
+    bool paused_ = false;
     std::optional<CURLcode> result_;  ///< set when the exchange has ended
     std::span<char> room_;            ///< what is left of the reader's buffer, during a read
-    std::string overflow_;            ///< received, and not read yet
+    std::string overflow_;            ///< the end of the piece that filled that buffer
 };
 
 HttpStream::HttpStream(const std::string& address, std::int64_t offset, std::chrono::milliseconds timeout,
