@@ -2,7 +2,7 @@
 # Shows the main job: packs version 1 of the sample, publishes a version 2, serves it, and starts a client that
 # downloads the update, unpacks it and runs the new scripts. Without a display it leaves screenshots instead.
 #
-#   ./run.sh [orvane options]      e.g.  ./run.sh --set phoneNetwork=mobile
+#   ./run.sh [orvane options]      e.g.  ./run.sh --size 1560x720
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
@@ -40,16 +40,17 @@ until address=$(grep -om1 'http://[^ ]*' "$demo/host.log"); do
 done
 cat "$demo/host.log"
 
-options=(--app "$demo/app" --data "$demo/data" --set "updateUrl=$address" --set "hostUrl=$address")
+client=($bin/orvane --app "$demo/app" --data "$demo/data" --set "updateUrl=$address" --set "hostUrl=$address")
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     cat > "$demo/input.json" <<END
 [{"waitFor": "nextVersion=2"}, {"frame": 45, "screenshot": "$demo/downloading.png"},
  {"waitFor": "scripts of version 2"}, {"frame": 30, "screenshot": "$demo/running.png"}, {"quit": 0}]
 END
-    options+=(--headless --input "$demo/input.json" --frames 3000)
+    # Nobody is there to answer an alert, so a client that has stopped at one is ended.
+    client=(timeout --foreground 120 "${client[@]}" --headless --input "$demo/input.json")
 fi
 
 echo "== The client; its whole log goes to $demo/client.log"
-$bin/orvane "${options[@]}" "$@" | tee "$demo/client.log" |
+"${client[@]}" "$@" | tee "$demo/client.log" |
     sed -un '/InitLocalVer\|VersionHandler\|StartUnpackUPK\|InitGame\|^These are/p'
 [ ! -f "$demo/running.png" ] || echo "There is no display; see $demo/downloading.png and $demo/running.png"

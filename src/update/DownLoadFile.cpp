@@ -89,6 +89,7 @@ struct Service {
     std::stop_source downloadThread{std::nostopstate};
     std::stop_source extractionThread{std::nostopstate};
     BackgroundThreads threads;
+    engine::Connection shutdown = engine::FrameLoop::At(engine::Stage::Shutdown, DownLoadFile::Stop);
 };
 
 Service& TheService() {

@@ -21,6 +21,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Preferences.h"
 #include "engine/device/DeviceBridge.h"
@@ -151,6 +152,9 @@ void PreloadEntry(const std::string& entry) {
 }
 
 }  // namespace
+
+// Connections must close at shutdown: by the time that statics are destroyed, the TLS library is gone.
+VersionMgr::VersionMgr() : shutdown_(engine::FrameLoop::At(engine::Stage::Shutdown, [this] { Clear(); })) {}
 
 VersionMgr& VersionMgr::instance() {
     static VersionMgr manager;

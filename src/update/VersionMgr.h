@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Text.h"
 #include "update/UpdateState.h"
 #include "update/VersionData.h"
@@ -148,7 +149,7 @@ public:
     engine::TextMap<std::string> streamingFileSizesEx;
 
 private:
-    VersionMgr() = default;
+    VersionMgr();
 
     void InitLocalVer();
     void UsePackagedLevel();
@@ -214,6 +215,8 @@ private:
 
     std::vector<std::string> comFiles_;
     std::size_t preloadIndex_ = 0;
+
+    engine::Connection shutdown_;
 };
 
 }  // namespace orvane
