@@ -20,6 +20,7 @@
 #include "engine/script/ScriptLog.h"
 #include "engine/widgets/input/InputCamera.h"
 #include "net/TcpGameClientForLua.h"
+#include "platform/sdk/SDKHelper.h"
 #include "scene/Scene.h"
 
 namespace orvane {
@@ -157,6 +158,7 @@ void Engine::OnCreate() {
     theInstance = this;
     Owner().KeepAcrossLevels();
     SetEnabled(false);
+    Owner().Add<SDKHelper>();
     engine::Application::SetBackgroundLoadingPriority(engine::LoadingPriority::Low);
 }
 

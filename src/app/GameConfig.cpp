@@ -16,6 +16,7 @@
 #include "engine/widgets/Localization.h"
 #include "io/IOSBundleToXXTea.h"
 #include "io/XXTea.h"
+#include "platform/sdk/SDKHelper.h"
 #include "update/VersionMgr.h"
 
 namespace orvane {
@@ -77,7 +78,7 @@ const std::shared_ptr<PlatformData>& GameConfig::platformData() {
 }
 
 std::string GameConfig::host() {
-    return platformData()->host;
+    return VersionMgr::instance().isIosCheckBag ? SDKHelper::instance()->AskIosSdk("GetHost") : platformData()->host;
 }
 
 void GameConfig::SetUseChineseAsset(bool chinese) {
@@ -100,6 +101,11 @@ void GameConfig::SetLuaLog(bool /*status*/) {
 
 void GameConfig::SetNativeLog(bool /*status*/) {
     Engine::DebugGameFlow("SetNativeLog status={0}", true);  // the engine's log stream is never off
+}
+
+void GameConfig::SetIOSGameCameraData() {
+    if (Platform::Kind() == engine::PlatformKind::Ios)
+        SetCameraData(SDKHelper::instance()->AskIosSdk("GetGameCameraData"));
 }
 
 void GameConfig::SetCameraData(std::string_view data) {

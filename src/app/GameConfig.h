@@ -58,6 +58,7 @@ public:
     void SetPlatformData(std::shared_ptr<PlatformData> row) { platformData_ = std::move(row); }
 
     std::string webUrl() { return platformData()->webUrl; }
+    /// In check-bag mode, the one that the iOS side names.
     std::string host();
     std::string loginUrl() { return host() + "user/login"; }
     std::string serverlistUrl() { return host() + "server/server_list"; }
@@ -82,6 +83,8 @@ public:
     /// Takes lens rotation, angle, height and distance from "-45_34_1_18". A part that is no number counts as 0, and a
     /// missing one changes nothing.
     void SetCameraData(std::string_view data);
+    /// On iOS, takes them from the device side.
+    void SetIOSGameCameraData();
 
     /// Given to the scripts' `Main`.
     bool debugFlg = false;

@@ -16,6 +16,7 @@
 #include "io/IOSBundleToXXTea.h"
 #include "io/LZ4Helper.h"
 #include "io/XXTea.h"
+#include "platform/reports/DataAnalysisToSDK.h"
 #include "update/VersionMgr.h"
 
 namespace orvane {
@@ -82,6 +83,8 @@ Ref<Bundle> OpenObfuscated(std::string bytes, int size, const std::string& file)
 
 void BundleCreater::Init() {
     if (std::exchange(TheState().hadInitBundleIndex, true)) return;
+    DataAnalysisToSDK::Report(DataAnalysisToSDK::DataType_ExtractDataStart);
+    DataAnalysisToSDK::Report(DataAnalysisToSDK::DataType_ExtractDataFinish);
 }
 
 std::string BundleCreater::GetBundleCachePath(std::string_view path) {

@@ -14,9 +14,11 @@ void BindAll(engine::Binder& lua) {
     BindMath(lua);
     BindNet(lua);
     BindPhysics(lua);
+    BindPlatform(lua);
     BindRender(lua);
     BindSceneRoot(lua);
     BindScriptComponents(lua);
+    BindSdk(lua);
     BindShell(lua);
     BindToolbox(lua);
     BindTweens(lua);

@@ -70,6 +70,7 @@ void BindGameConfig(Binder& lua) {
         .Property("platformTagValue", &GameConfig::platformTagValue)
         .Property("webUrl", &GameConfig::webUrl)
         .Property("host", &GameConfig::host)
+        .Method("SetIOSGameCameraData", &GameConfig::SetIOSGameCameraData)
         .Property("loginUrl", &GameConfig::loginUrl)
         .Property("serverlistUrl", &GameConfig::serverlistUrl)
         .Property("platformId", &GameConfig::platformId)

@@ -104,6 +104,7 @@ void BindFrontEnd(Binder& lua) {
         .Method("RecheckUpdate", &Self::RecheckUpdate)
         .Method("DestroyLoadPanel", &Self::DestroyLoadPanel)
         .Method("GetClientVersion", &Self::GetClientVersion)
+        .Method("GetTipsMsg", &Self::GetTipsMsg)
         .Method("IsCheckeServer", [](Self&, Unused) {})
         .Method("GetVersionMgr", [](Self&) { return &VersionMgr::instance(); })
         .Method("GetLocalUpdateVer", [](Self&) { return VersionMgr::instance().localUpdateVer(); })

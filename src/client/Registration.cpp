@@ -8,6 +8,7 @@
 #include "engine/script/Binder.h"
 #include "engine/widgets/Registration.h"
 #include "net/Registration.h"
+#include "platform/Registration.h"
 #include "render/Registration.h"
 #include "scene/Registration.h"
 #include "update/Registration.h"
@@ -22,6 +23,7 @@ void RegisterEverything() {
     BindAll(engine::Binder::Instance());
     RegisterApp();
     RegisterNet();
+    RegisterPlatform();
     RegisterRender();
     RegisterScene();
     RegisterUpdate();

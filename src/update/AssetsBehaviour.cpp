@@ -17,6 +17,7 @@
 #include "engine/web/Download.h"
 #include "engine/widgets/Localization.h"
 #include "io/FileTool.h"
+#include "platform/sdk/SDKHelper.h"
 #include "scene/Scene.h"
 #include "update/Dialog.h"
 #include "update/HostFiles.h"
@@ -108,6 +109,7 @@ void AssetsBehaviour::Init(bool useUpdate) {
     if (useUpdate) BundleCreater::Init();
     GetVersionMgr().Init();
     AssetMgr::instance().Init();
+    reports_.Activation();
 
     ApplyOverride("sourcesUpdateURL.txt", VersionMgr::sourcesUpdateURL);
     ApplyOverride("versionFileURL.txt", VersionMgr::versionFileURL);
@@ -174,6 +176,10 @@ std::string AssetsBehaviour::GetClientVersion() const {
     return initialized_ ? GetVersionMgr().GetShowVersion() : "--";
 }
 
+void AssetsBehaviour::GetTipsMsg() {
+    if (engine::Platform::Kind() == engine::PlatformKind::Ios) SetTips(SDKHelper::instance()->AskIosSdk("GetTipsMsg"));
+}
+
 void AssetsBehaviour::SetTips(std::string_view tips) {
     const std::vector<std::string_view> pieces = engine::Split(tips, '_');
     if (pieces.size() > 3) msg4_ = pieces[3];
@@ -198,6 +204,7 @@ std::optional<std::string> AssetsBehaviour::StateText(UpdateState state) const {
 void AssetsBehaviour::State(UpdateState state) {
     currentState_ = state;
     stateText_ = StateText(state).value_or(stateText_);
+    reports_.State(state);
     if (!loadPanel_) return;
 
     if (state == UpdateState::check || state == UpdateState::load || state == UpdateState::preload) {
@@ -224,6 +231,7 @@ void AssetsBehaviour::ShowBytes(std::int64_t done) {
     // When the version file understates the packs, the bar starts over rather than standing still.
     if (done > total) done = (done - 1) % total + 1;
     const float fraction = static_cast<float>(done) / static_cast<float>(total);
+    currentState_ == UpdateState::load ? reports_.Downloaded(done, fraction) : reports_.Unpacked(fraction);
 
     if (!loadPanel_) return;
     loadPanel_->SetSliderValue(fraction);
@@ -265,6 +273,7 @@ void AssetsBehaviour::AskAboutSize() {
 }
 
 void AssetsBehaviour::UpdateSources() {
+    reports_.DownloadAccepted();
     GetVersionMgr().UpdateNextVersion();
 }
 
@@ -294,6 +303,7 @@ void AssetsBehaviour::Error(ErrorType kind, const std::string& text) {
 void AssetsBehaviour::Complete() {
     DestroyLoadPanel();
     if (Engine::instance()) Engine::instance()->StartUp();
+    reports_.RoadEnded();
 }
 
 void AssetsBehaviour::ClearGame() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "update/UpdateReports.h"
 #include "update/VersionMgr.h"
 
 namespace orvane {
@@ -54,6 +55,8 @@ public:
     /// Takes the state texts of the first-run reset and of the preload from the fourth and fifth of the device's tips,
     /// which "_" separates.
     void SetTips(std::string_view tips);
+    /// On iOS, asks the device side for them.
+    void GetTipsMsg();
 
 private:
     /// How a number of bytes is shown.
@@ -96,6 +99,7 @@ private:
     UpdateState currentState_ = UpdateState::none;
     std::string stateText_;
     SizeUnit unit_;
+    UpdateReports reports_;
     /// The device's texts for the first-run reset and the preload, in place of the table's.
     std::optional<std::string> msg4_;
     std::optional<std::string> msg5_;

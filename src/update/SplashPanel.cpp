@@ -4,6 +4,7 @@
 #include "app/Logger.h"
 #include "assets/AssetMgr.h"
 #include "assets/Resourcer.h"
+#include "platform/reports/DataAnalysisToSDK.h"
 #include "scene/Scene.h"
 #include "update/AssetsBehaviour.h"
 
@@ -17,6 +18,7 @@ void SplashPanel::OnFirstFrame() {
     const auto config = GameConfig::instance();
     if (!config) throw engine::ContentError("SplashPanel needs a GameConfig in the first level");
     Logger::Log("SplashPanel.OnFirstFrame() IsAndroidGoogleObbProject={0}", config->IsAndroidGoogleObbProject);
+    DataAnalysisToSDK::Report(DataAnalysisToSDK::DataType_InstallApp);
 
     AssetMgr::useUpdate = !config->useLocalAssets;
     AssetsBehaviour::instance().Init(AssetMgr::useUpdate);

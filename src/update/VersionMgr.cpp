@@ -24,7 +24,6 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Preferences.h"
-#include "engine/device/DeviceBridge.h"
 #include "engine/graphics/Texture.h"
 #include "engine/web/Download.h"
 #include "engine/widgets/Localization.h"
@@ -33,6 +32,8 @@
 #include "io/LZ4Helper.h"
 #include "io/PackFolder.h"
 #include "io/RarCompress.h"
+#include "platform/reports/DataAnalysisToSDK.h"
+#include "platform/sdk/SDKHelper.h"
 #include "update/AssetsBehaviour.h"
 #include "update/HostFiles.h"
 #include "update/JobReport.h"
@@ -345,8 +346,7 @@ void VersionMgr::CheckAudit() {
     auditText = request->Text();
     if (!auditText.empty()) {
         std::string packageVersion;
-        engine::Guard(
-            [&] { packageVersion = engine::DeviceBridge::RequireActivity()->Call<std::string>("GetPackageVersion"); });
+        engine::Guard([&] { packageVersion = SDKHelper::instance()->GetPackageVersion(); });
         Engine::DebugGameFlow("VersiongMgr.CheckAudit auditText={0} ; appBuildVersion={1}", auditText, packageVersion);
         if (packageVersion.empty())
             return OnError(ErrorType::other, "appBuildVersion is Null", UpdateState::checkAudit);
@@ -414,6 +414,7 @@ void VersionMgr::CompareVersions() {
     }
 
     updateSize_ = GetUpdateVersionSize(record_.level);
+    DataAnalysisToSDK::Report(DataAnalysisToSDK::DataType_GetGameVersionData);
     curDownSize_ = 0;
     const bool hasUpdate = updateSize_ > 0;
     if (hasUpdate) {
@@ -439,6 +440,8 @@ void VersionMgr::UpdateNextVersion() {
         SaveShowVersion();
         return LoadPreload();
     }
+    DataAnalysisToSDK::Report(DataAnalysisToSDK::DataType_StartDownResource,
+                              {{"version", std::to_string(nextVersion_)}});
     LoadUpdate();
 }
 
@@ -469,6 +472,7 @@ void VersionMgr::OnLoaded(bool whole) {
     const int loaded = std::exchange(nextVersion_, serverVD_.GetNextVersion(nextVersion_));
     if (nextVersion_ < 1) {
         curUnpackUpkSize_ = 0;
+        DataAnalysisToSDK::Report(DataAnalysisToSDK::DataType_FinishDownResource);
         return StartUnpackUPK();
     }
     curDownSize_ += serverVD_.GetVersionSize(loaded);
@@ -517,6 +521,7 @@ void VersionMgr::FinishPack() {
     if (serverVD_.GetNextVersion(nextVersion_) < 1) SaveShowVersion();
     SetLocalUpdateVer(nextVersion_);
     StartUnpackUPK();
+    DataAnalysisToSDK::Report(DataAnalysisToSDK::DataType_ExtractUPKFinish);
 }
 
 void VersionMgr::LoadPreload() {
@@ -570,7 +575,9 @@ void VersionMgr::Preload() {
     if (!AssetMgr::useUpdate || preloadIndex_ >= comFiles_.size()) {
         engine::Guard(Resourcer::WarmupShader);
         comFiles_.clear();
-        return Done();
+        Done();
+        if (AssetMgr::useUpdate) DataAnalysisToSDK::Report(DataAnalysisToSDK::DataType_PreloadFinish);
+        return;
     }
     const std::string entry = comFiles_[preloadIndex_];
     Engine::DebugGameFlow("Preload() fn = {0} ; _preloadInde = {1}", entry, preloadIndex_);

@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Settings.h"
 
 namespace orvane::test {
 
@@ -18,6 +19,7 @@ EngineTest::EngineTest(engine::PlatformKind platform) {
     std::filesystem::create_directories(Scratch());
     engine::Platform::SetUp(platform, App(), DataFolder());
     engine::Clock::ForceStep(kStep);
+    engine::Settings::Set("logServerUrl", "");  // no test may reach for the publisher's servers
     listening_ = engine::Log::Listen(
         [this](const engine::LogMessage& message) { (message.IsError() ? errors_ : lines_).push_back(message.text); });
 }

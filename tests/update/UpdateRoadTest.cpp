@@ -33,7 +33,9 @@ protected:
                     Format(R"([{0} {{"waitFor": "running version"}}, {{"quit": 0}}])", input));
         std::vector<std::string> arguments{"--app", App(), "--data", data_, "--input", Scratch() / "input.json"};
         arguments.insert(arguments.end(), {"--headless", "--size", "320x180", "--step", "0.03"});
-        arguments.insert(arguments.end(), {"--set", "updateUrl=" + updateUrl, "--set", "hostUrl=" + updateUrl});
+        arguments.insert(arguments.end(),
+                         {"--set", "updateUrl=" + updateUrl, "--set", "hostUrl=" + WebServer::DeadAddress()});
+        arguments.insert(arguments.end(), {"--set", "logServerUrl="});
         for (const std::string& setting : settings) arguments.insert(arguments.end(), {"--set", setting});
         return std::make_unique<Process>("orvane", arguments);
     }

@@ -2,6 +2,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
+#include "platform/sdk/SDKHelper.h"
 #include "support/Package.h"
 #include "support/ScriptTest.h"
 #include "support/WebServer.h"
@@ -25,6 +26,7 @@ protected:
                             {"Data/B.txt", "b"},
                             {"Data/C.txt", "c"},
                             {"Lua/Main.lua", ""}});
+        engine::SceneObject::Create("Sdk")->Add<SDKHelper>();
         VersionMgr::versionFileURL = VersionMgr::sourcesUpdateURL = server_.Address();
         VersionMgr::versionFileURLReserve = VersionMgr::sourcesUpdateURLReserve = server_.Address("reserve/");
         server_.Put("and/auditVersion.txt", "");

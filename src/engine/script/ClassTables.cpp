@@ -245,6 +245,9 @@ private:
         } else {
             lua_pushlightuserdata(lua_, const_cast<BoundMember*>(&member));
             lua_setfield(lua_, member.kind == Kind::Property ? properties_ : statics_, name);
+            if (member.kind != Kind::Constant) return;
+            lua_getfield(lua_, statics_, name);  // a constant can be read through an instance too
+            lua_setfield(lua_, properties_, name);
         }
     }
 
