@@ -19,7 +19,6 @@ namespace {
 using engine::Format;
 using engine::Settings;
 using testing::MatchesRegex;
-using testing::UnorderedElementsAre;
 
 /// The values of one field of the posts to a path, in the order of arrival.
 std::vector<std::string> Posted(const WebServer& server, std::string_view path, const std::string& field) {
@@ -159,17 +158,15 @@ TEST_F(ReportsOfAnUpdateTest, TheServerHearsEachStepUntilThePlayerHasJoinedTheWo
                     R"(StartDownResource {"version":"2"})", "DownResourceHalf", "FinishDownResource", "ExtractUPKHalf",
                     "ExtractUPKFinish", "SuccessJoinGameWorld", "CreateCharacter", "PreloadFinish"));
 
-    // The posts of one frame travel side by side, so the server may see them in either order.
     ASSERT_TRUE(RunUntil([&] { return server_.Requests("/log").size() >= 14; }));
     client->Kill();
-    EXPECT_EQ(server_.Requests("/log/activation").size(), 1);
-    EXPECT_THAT(Posted(server_, "/log/update", "update_status"), UnorderedElementsAre("11", "0", "0", "10", "1"));
+    EXPECT_EQ(server_.Requests("/log").front().path, "/log/activation");
+    EXPECT_THAT(Posted(server_, "/log/update", "update_status"), ElementsAre("11", "0", "0", "10", "1"));
     EXPECT_THAT(Posted(server_, "/log/update", "app_ver"), Contains("1.0.2").Times(1));
-    EXPECT_THAT(
-        Posted(server_, "/logUpload", "dataType"),
-        UnorderedElementsAre("DataType_InstallApp", "DataType_GetGameVersionData", "DataType_StartDownResource",
-                             "DataType_DownResourceHalf", "DataType_FinishDownResource", "DataType_ExtractUPKHalf",
-                             "DataType_ExtractUPKFinish", "DataType_SuccessJoinGameWorld"));
+    EXPECT_THAT(Posted(server_, "/logUpload", "dataType"),
+                ElementsAre("DataType_InstallApp", "DataType_GetGameVersionData", "DataType_StartDownResource",
+                            "DataType_DownResourceHalf", "DataType_FinishDownResource", "DataType_ExtractUPKHalf",
+                            "DataType_ExtractUPKFinish", "DataType_SuccessJoinGameWorld"));
 
     client = Start(server_.Address());
     ASSERT_TRUE(client->WaitForLine("DataType_PreloadFinish"));

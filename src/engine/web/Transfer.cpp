@@ -35,6 +35,7 @@ public:
     ~Exchange() { transfer_->End(std::move(outcome_)); }
 
     bool Owns(const CURL* handle) const { return request_.Handle() == handle; }
+    const Transfer& Subject() const { return *transfer_; }
     bool IsOver() const { return finished_ || transfer_->abandoned_; }
 
     void Finish(CURLcode result) {
@@ -96,19 +97,25 @@ private:
         const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
         std::list<Exchange> exchanges;
         for (;;) {
-            for (std::shared_ptr<Transfer>& transfer : TakeWaiting()) {
-                exchanges.emplace_back(std::move(transfer), multi_);
-            }
-            if (stop.stop_requested()) return;
             Advance(exchanges);
+            const bool stopping = stop.stop_requested();
+            BeginWaiting(exchanges, stopping);
+            if (stopping) return;
             curl_multi_poll(multi_.get(), nullptr, 0, exchanges.empty() ? kIdleMilliseconds : kBusyMilliseconds,
                             nullptr);
         }
     }
 
-    std::vector<std::shared_ptr<Transfer>> TakeWaiting() {
+    void BeginWaiting(std::list<Exchange>& exchanges, bool all) {
         const std::scoped_lock lock(mutex_);
-        return std::exchange(waiting_, {});
+        for (std::shared_ptr<Transfer>& transfer : std::exchange(waiting_, {})) {
+            const auto isAhead = [&](const Exchange& exchange) { return transfer->WaitsFor(exchange.Subject()); };
+            if (!all && std::ranges::any_of(exchanges, isAhead)) {
+                waiting_.push_back(std::move(transfer));
+            } else {
+                exchanges.emplace_back(std::move(transfer), multi_);
+            }
+        }
     }
 
     void Advance(std::list<Exchange>& exchanges) {
@@ -133,6 +140,7 @@ std::shared_ptr<Transfer> Transfer::Start(std::string address, std::optional<Bod
     auto transfer = std::make_shared<Transfer>();
     transfer->address_ = std::move(address);
     transfer->body_ = std::move(body);
+    transfer->host_ = curl::HostOf(transfer->address_);
     transfer->timeoutSeconds_ = std::max(Settings::Integer("downloadTimeout", 10), 1);
     Network::Instance().Add(transfer);
     return transfer;
@@ -143,6 +151,10 @@ bool Transfer::TakeOutcome(Download::Outcome& outcome, bool wait) {
     if (!ended_) return false;
     outcome = std::move(outcome_);
     return true;
+}
+
+bool Transfer::WaitsFor(const Transfer& earlier) const {
+    return body_ && earlier.body_ && host_ == earlier.host_ && std::chrono::steady_clock::now() - made_ < kPatience;
 }
 
 void Transfer::End(Download::Outcome outcome) {

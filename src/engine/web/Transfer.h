@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,12 +14,15 @@ namespace engine {
 /// the first of them and is joined at shutdown, ending those that are left. Main thread only.
 class Transfer {
 public:
+    static constexpr std::chrono::seconds kPatience{2};
+
     struct Body {
         std::string contentType;
         std::string bytes;
     };
 
     /// Posts the body, or gets the address when there is none. It runs to its end even if the answer is dropped.
+    /// Posts to one host take turns, so that it hears them in order; but none waits for longer than `kPatience`.
     static std::shared_ptr<Transfer> Start(std::string address, std::optional<Body> body);
 
     /// Answers whether the transfer has ended, and then moves its outcome out.
@@ -30,9 +34,12 @@ private:
     class Exchange;
     class Network;
 
+    bool WaitsFor(const Transfer& earlier) const;
     void End(Download::Outcome outcome);
 
     std::string address_;
+    std::string host_;
+    std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
     std::optional<Body> body_;
     long timeoutSeconds_ = 0;
     Download::Outcome outcome_;  ///< the network thread's until `ended_`

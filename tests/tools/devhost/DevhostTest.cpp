@@ -47,6 +47,9 @@ TEST_F(DevhostThreads, TheProgramServesUntilItIsAskedToEnd) {
     download->Wait();
     EXPECT_EQ(download->Text(), "0123456789");
 
+    engine::Download::Post(address + "log/load", engine::Form().Add("sign", "a b").Add("app_ver", "1"))->Wait();
+    EXPECT_EQ(host.WaitForLine("Report"), "Report /log/load sign=a b app_ver=1");
+
     const std::string port = engine::ReplaceAll(engine::AfterLast(address, ':'), "/", "");
     Process second("orvane-devhost", {host_, "--port", port});
     EXPECT_EQ(second.Wait(), 2);
