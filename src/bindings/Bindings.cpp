@@ -5,12 +5,15 @@ namespace orvane {
 void BindAll(engine::Binder& lua) {
     BindAssets(lua);
     BindAudio(lua);
+    BindCameraRig(lua);
     BindContent(lua);
     BindControls(lua);
     BindCore(lua);
     BindDownloads(lua);
     BindFiles(lua);
     BindGraphics(lua);
+    BindLevels(lua);
+    BindMap(lua);
     BindMath(lua);
     BindNet(lua);
     BindPhysics(lua);

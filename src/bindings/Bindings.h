@@ -12,12 +12,15 @@ void BindAll(engine::Binder& lua);
 // One function for each file of this folder.
 void BindAssets(engine::Binder& lua);
 void BindAudio(engine::Binder& lua);
+void BindCameraRig(engine::Binder& lua);
 void BindContent(engine::Binder& lua);
 void BindControls(engine::Binder& lua);
 void BindCore(engine::Binder& lua);
 void BindDownloads(engine::Binder& lua);
 void BindFiles(engine::Binder& lua);
 void BindGraphics(engine::Binder& lua);
+void BindLevels(engine::Binder& lua);
+void BindMap(engine::Binder& lua);
 void BindMath(engine::Binder& lua);
 void BindNet(engine::Binder& lua);
 void BindPhysics(engine::Binder& lua);

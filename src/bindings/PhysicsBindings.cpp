@@ -1,5 +1,6 @@
 #include "bindings/Bindings.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/script/Binder.h"
 
@@ -18,6 +19,7 @@ auto WithDefaults(const Ray& ray, std::optional<float> maxDistance, std::optiona
 void BindPhysics(Binder& lua) {
     lua.Class<Collider>("Collider").Property("bounds", &Collider::WorldBounds);
     lua.Class<BoxCollider, Collider>("BoxCollider").Fields();
+    lua.Class<MeshCollider, Collider>("MeshCollider").Fields();
 
     lua.Value<RayHit>("RayHit")
         .ReadOnly("collider", &RayHit::collider)

@@ -1,6 +1,7 @@
 #include "client/Registration.h"
 
 #include "app/Registration.h"
+#include "assets/Registration.h"
 #include "bindings/Bindings.h"
 #include "engine/audio/Registration.h"
 #include "engine/graphics/Registration.h"
@@ -22,6 +23,7 @@ void RegisterEverything() {
     engine::RegisterWidgets();
     BindAll(engine::Binder::Instance());
     RegisterApp();
+    RegisterAssets();
     RegisterNet();
     RegisterPlatform();
     RegisterRender();

@@ -7,6 +7,7 @@
 #include "assets/Resourcer.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/input/InputCamera.h"
+#include "scene/camera/CameraZoom.h"
 
 namespace orvane {
 namespace {
@@ -91,6 +92,14 @@ void Scene::SetDisableTouch(bool disable) {
     disableTimes = std::max(engine::SaturateToInt(disableTimes + (disable ? 1.0 : -1.0)), 0);
     const Camera* camera = live ? live->uiCamera2D() : nullptr;
     if (auto* input = camera ? camera->Owner().Get<engine::InputCamera>() : nullptr) input->SetEnabled(!disableTouch());
+}
+
+void Scene::EnableCameraOpreate(bool val) {
+    CameraZoom::Enable(val);
+}
+
+void Scene::CameraResetDefault() const {
+    CameraZoom::CameraResetDefault();
 }
 
 void Scene::ResetDisableTouch() {

@@ -45,6 +45,11 @@ public:
     /// Zeroes the count only; input follows at the next `SetDisableTouch`.
     static void ResetDisableTouch();
 
+    /// These three forward to `CameraZoom`; the first two are the same.
+    static void EnableCameraOpreate(bool val);
+    void SetJesture(bool val) const { EnableCameraOpreate(val); }
+    void CameraResetDefault() const;
+
     /// The main camera's. The three operations throw when there is none.
     engine::Skybox* skybox() const;
     /// Takes a material's asset path, or "" for none, and releases the material before it.

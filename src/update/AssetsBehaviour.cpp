@@ -10,7 +10,6 @@
 #include "assets/AssetMgr.h"
 #include "assets/BundleCreater.h"
 #include "assets/Resourcer.h"
-#include "engine/content/Levels.h"
 #include "engine/core/Application.h"
 #include "engine/core/Platform.h"
 #include "engine/device/Device.h"
@@ -19,6 +18,7 @@
 #include "io/FileTool.h"
 #include "platform/sdk/SDKHelper.h"
 #include "scene/Scene.h"
+#include "scene/SceneManager.h"
 #include "update/Dialog.h"
 #include "update/HostFiles.h"
 #include "update/LoadingPanel.h"
@@ -308,7 +308,7 @@ void AssetsBehaviour::Complete() {
 
 void AssetsBehaviour::ClearGame() {
     DestroyLoadPanel();
-    engine::Levels::Load("Loading");
+    SceneManager::GetIns().LoadLevel("Loading");
     if (Engine::instance()) Engine::instance()->ClearGame(Engine::RestartStep::Tick);
     AssetMgr::instance().Clear();
     Threader::Clear();

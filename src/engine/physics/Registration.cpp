@@ -2,11 +2,12 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 
 namespace engine {
 
 void RegisterPhysics() {
-    ComponentType::Register<BoxCollider>();
+    ComponentType::Register<BoxCollider, MeshCollider>();
 }
 
 }  // namespace engine

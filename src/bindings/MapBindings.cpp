@@ -1,0 +1,89 @@
+#include "bindings/Bindings.h"
+#include "engine/script/Binder.h"
+#include "scene/map/MapTerrain.h"
+
+namespace orvane {
+namespace {
+
+using engine::Binder;
+using engine::Vector3;
+
+void BindGrid(Binder& lua) {
+    lua.Value<GridNode>("GridNode")
+        .ReadOnly("row", &GridNode::row)
+        .ReadOnly("col", &GridNode::col)
+        .ReadOnly("point", &GridNode::point)
+        .ReadOnly("x", &GridNode::x)
+        .ReadOnly("y", &GridNode::y)
+        .ReadOnly("walkable", &GridNode::walkable)
+        .ReadOnly("areaid", &GridNode::areaid)
+        .Method("ToString", &GridNode::ToString)
+        .Method("__tostring", &GridNode::ToString);
+
+    lua.Class<Grid>("Grid")
+        .Property("gridWidth", &Grid::gridWidth)
+        .Property("gridHeight", &Grid::gridHeight)
+        .Property("OffsetX", &Grid::OffsetX)
+        .Property("OffsetY", &Grid::OffsetY)
+        .Method("toRow", &Grid::toRow)
+        .Method("toCol", &Grid::toCol)
+        .Method("getNode", &Grid::getNode)
+        .Method("getNodeBy", &Grid::getNodeBy);
+}
+
+void PutOwnerOnGround(engine::Component& target, std::optional<Vector3> pt) {
+    MapTerrain::SampleTerrainPositionAndSetPos(&target.Owner(), pt);
+}
+
+/// The scripts get the height as a second result, and may pass anything in its place.
+std::pair<bool, float> Raycast(Vector3 pos, const engine::ScriptValue& /*y*/) {
+    float y = 0;
+    const bool hit = MapTerrain::Raycast(pos, y);
+    return {hit, y};
+}
+
+}  // namespace
+
+void BindMap(Binder& lua) {
+    BindGrid(lua);
+
+    lua.Class<MapTerrain>("MapTerrain")
+        .Constant("OBSTACLE_FLG", MapTerrain::OBSTACLE_FLG)
+        .Constant("SAFETYAREA_FLG", MapTerrain::SAFETYAREA_FLG)
+        .Constant("GRASS_FLG", MapTerrain::GRASS_FLG)
+        .Constant("AREAID_FLG", MapTerrain::AREAID_FLG)
+        .Static("GetInstance", &MapTerrain::GetInstance)
+        .Property("grid", &MapTerrain::grid)
+        .Method("InitTerrain", &MapTerrain::InitTerrain)
+        .Method("InitObstacle", &MapTerrain::InitObstacle)
+        .Method("InitSafetyArea", &MapTerrain::InitSafetyArea)
+        .Method("ChangeObstacleState", &MapTerrain::ChangeObstacleState)
+        .Method("IsWalkable", &MapTerrain::IsWalkable)
+        .Method("IsWalkRound", &MapTerrain::IsWalkRound)
+        .Method("CanWalkTo", &MapTerrain::CanWalkTo)
+        .Method("IsInSameGrid", &MapTerrain::IsInSameGrid)
+        .Method("GetAreaId", &MapTerrain::GetAreaId)
+        .Method("GetPointAreaId", &MapTerrain::GetPointAreaId)
+        .Method("GetGridPos", &MapTerrain::GetGridPos)
+        .Method("IsInSafetyArea", &MapTerrain::IsInSafetyArea)
+        .Method("CheckInTerrain", &MapTerrain::CheckInTerrain)
+        .Method("IsPathWalkable", &MapTerrain::IsPathWalkable)
+        .Method("GetOffsetEnable", &MapTerrain::GetOffsetEnable)
+        .Method("GetCanMoveAngel", &MapTerrain::GetCanMoveAngel)
+        .Method("GetWalkPoint", &MapTerrain::GetWalkPoint)
+        .Method("GetWalkPointNearest", &MapTerrain::GetWalkPointNearest)
+        .Method("GetWalkPointNearestNode", &MapTerrain::GetWalkPointNearestNode)
+        .Method("FindPath", &MapTerrain::FindPath)
+        .Static("InitPhy", &MapTerrain::InitPhy)
+        .Static("SampleTerrainPosition", &MapTerrain::SampleTerrainPosition)
+        .Static("SampleTerrainPositionAndSetPos", &MapTerrain::SampleTerrainPositionAndSetPos)
+        .Static("SampleTerrainPositionAndSetPos", &PutOwnerOnGround)
+        .Static("Raycast", &Raycast)
+        .StaticProperty("phy", &MapTerrain::phy)
+        .StaticProperty("phyPos", &MapTerrain::phyPos)
+        .StaticProperty("phyUpPos", &MapTerrain::phyUpPos)
+        .StaticProperty("hitOrigin", &MapTerrain::hitOrigin)
+        .StaticProperty("direction", &MapTerrain::direction);
+}
+
+}  // namespace orvane
