@@ -11,6 +11,7 @@
 
 namespace orvane {
 
+using engine::Log;
 using engine::ScriptFunction;
 
 LuaClientOVN::~LuaClientOVN() {
@@ -18,21 +19,25 @@ LuaClientOVN::~LuaClientOVN() {
 }
 
 void LuaClientOVN::OnCreate() {
-    while (instance_) {
-        LuaClientOVN* old = instance_;
-        old->DestroyNow();
-        old->Release();  // its own teardown may be what has asked for a new host
+    if (instance_ && instance_->tearingDown_) {
+        Log::Error("The scripts cannot be started while they are being torn down");
+        return DestroyNow();
     }
+    if (instance_) instance_->DestroyNow();
     if (!IsAlive()) return;
 
     luaState_ = std::make_unique<engine::ScriptMachine>(LuaLoadFileOVN::Instance());
     instance_ = this;
-    luaState_->OpenStandardModules();
-    luaState_->OpenJson();
+    OpenLibs();
     luaState_->Bind();
     loop_ = Owner().Add<engine::Looper>();
     loop_->Drive(*luaState_);
     StartMain();
+}
+
+void LuaClientOVN::OpenLibs() {
+    luaState_->OpenStandardModules();
+    luaState_->OpenJson();
 }
 
 // Any script may tear the host down, so each step looks whether the machine is still there.
@@ -42,11 +47,15 @@ void LuaClientOVN::StartMain() {
     if (!luaState_) return;
 
     const ScriptFunction levelLoaded = luaState_->Find("OnLevelWasLoaded");
-    const ScriptFunction main = luaState_ ? luaState_->Find("Main") : nullptr;
-    if (!main) return engine::Log::Error("The scripts define no function Main");
-    main.Call(GameConfig::instance() && GameConfig::instance()->debugFlg);
+    if (luaState_) CallMain();
     if (!luaState_) return;
     levelLoaded_ = engine::Levels::OnLoaded([levelLoaded](int buildIndex) { levelLoaded.Call(buildIndex); });
+}
+
+void LuaClientOVN::CallMain() {
+    const ScriptFunction main = luaState_->Find("Main");
+    if (!main) return Log::Error("The scripts define no function Main");
+    main.Call(GameConfig::instance() && GameConfig::instance()->debugFlg);
 }
 
 void LuaClientOVN::TearDown() {
@@ -54,12 +63,8 @@ void LuaClientOVN::TearDown() {
     CallLuaFunction("DisposeGame");
     if (loop_) loop_->DestroyNow();
     levelLoaded_.Disconnect();
-    if (luaState_) luaState_->Find("OnApplicationQuit").Call();
-    Release();
-}
-
-void LuaClientOVN::Release() {
-    if (instance_ == this) instance_ = nullptr;
+    luaState_->Find("OnApplicationQuit").Call();
+    instance_ = nullptr;
     luaState_ = nullptr;
 }
 

@@ -41,9 +41,10 @@ private:
     void OnDestroy() override { TearDown(); }
     void OnQuit() override { TearDown(); }
 
+    void OpenLibs();
     void StartMain();
+    void CallMain();
     void TearDown();
-    void Release();
 
     static inline LuaClientOVN* instance_ = nullptr;
 

@@ -10,6 +10,9 @@
 namespace engine::detail {
 namespace {
 
+/// The visits under way in all machines, which share one native stack: a script can start another machine.
+int depth = 0;
+
 /// An error outside every protected call: memory ran out, or a script's finaliser failed. Lua would end the process.
 int ThrowUnprotectedError(lua_State* lua) {
     throw ScriptError(PlainText(lua, -1));
@@ -105,18 +108,20 @@ Visit::Visit(MachineState* machine) : machine_(machine) {
     lua_ = machine->lua_;
     handler_ = lua_gettop(lua_);
     ++machine->visits_;
+    ++depth;
 }
 
 Visit::~Visit() {
     if (!lua_) return;
     lua_settop(lua_, handler_ - 1);
+    --depth;
     if (--machine_->visits_ == 0 && !machine_->IsOpen()) machine_->Close();
 }
 
 bool Visit::Call(int results) const {
-    if (machine_->visits_ > ScriptMachine::kMaxDepth) {
+    if (depth > ScriptMachine::kMaxDepth) {
         // Listeners of the log may call scripts too, and must not write this line again.
-        if (machine_->visits_ > ScriptMachine::kMaxDepth + 1) return false;
+        if (depth > ScriptMachine::kMaxDepth + 1) return false;
         luaL_traceback(lua_, lua_, nullptr, 0);
         Log::Write({LogKind::Error, "calls between the scripts and native code nest too deeply", PlainText(lua_, -1)});
         return false;
