@@ -34,7 +34,8 @@ Side HitsAmong(int count) {
     const Work hit = [paths] {
         int found = 0;
         const auto take = [&](const engine::Ref<TextAsset>& asset) { found += asset ? 1 : 0; };
-        for (const std::string& path : paths) AssetMgr::instance().GetAssetAsync<TextAsset>(path, AssetType::effect, take);
+        for (const std::string& path : paths)
+            AssetMgr::instance().GetAssetAsync<TextAsset>(path, AssetType::effect, take);
         Require(found == kHits, "every request was a hit");
     };
     return {hit, fill};

@@ -1,5 +1,6 @@
 #include "app/AppConst.h"
 #include "app/Engine.h"
+#include "app/EventManager.h"
 #include "app/GameConfig.h"
 #include "app/GamePrefs.h"
 #include "app/Tick.h"
@@ -56,6 +57,26 @@ void BindEngine(Binder& lua) {
         .Method("SetPlayerId", &Engine::SetPlayerId)
         .Method("SetQuality", &Engine::SetQuality)
         .Method("SetProgressPercent", &Engine::SetProgressPercent);
+}
+
+void BindEventBus(Binder& lua) {
+    lua.Class<EventManager, ITickObject>("EventManager")
+        .StaticProperty("instance", &EventManager::instance)
+        .Static("AddListener",
+                [](const EventManager::Context& context, const EventManager::Name& eventName,
+                   const EventManager::Name& tag, const ScriptFunction& listener, std::optional<bool> isOnce) {
+                    return EventManager::AddListener(context, eventName, tag, listener, isOnce.value_or(false));
+                })
+        .Static("RemoveListener", &EventManager::RemoveListener)
+        .Static("HasListener", &EventManager::HasListener)
+        .Static("Trigger", &EventManager::Trigger)
+        .Static("Dispatch", &EventManager::Dispatch)
+        .Method("HasEventListener", &EventManager::HasEventListener)
+        .Method("Init", &EventManager::Init)
+        .Property("weakReferenceGCDelay", &EventManager::weakReferenceGCDelay)
+        .Property("weakReferenceGCTime", &EventManager::weakReferenceGCTime)
+        .Property("LimitQueueProcesing", &EventManager::LimitQueueProcesing)
+        .Property("QueueProcessTime", &EventManager::QueueProcessTime);
 }
 
 void BindGameConfig(Binder& lua) {
@@ -196,6 +217,7 @@ void BindStores(Binder& lua) {
 
 void BindShell(Binder& lua) {
     BindEngine(lua);
+    BindEventBus(lua);
     BindGameConfig(lua);
     BindEditions(lua);
     BindConstants(lua);

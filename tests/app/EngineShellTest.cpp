@@ -71,7 +71,8 @@ TEST_F(EngineShellTest, TheFirstFrameSetsUpTheDeviceOnce) {
     RunFrames(3);
     const std::vector<std::string> lines = TakeLines();
     EXPECT_THAT(lines, Contains("Phone: the SDK is ready").Times(1));
-    EXPECT_THAT(lines, testing::IsSupersetOf({"Engine.m_NeedDebugGameFlow=False", "inside Engine.m_NeedDebugGameFlow=2"}));
+    EXPECT_THAT(lines,
+                testing::IsSupersetOf({"Engine.m_NeedDebugGameFlow=False", "inside Engine.m_NeedDebugGameFlow=2"}));
     EXPECT_FALSE(engine::Screen::MaySleep());
 
     Run("Engine.NeedDebugGameFlow = true  Engine.DebugGameFlow('{1} {0} {2} {x}', 1.5, true)");
@@ -99,7 +100,8 @@ TEST_F(EngineShellTest, PauseFocusAndQuitReachTheScriptsBeforeTheDelegates) {
     for (const bool on : {false, true}) Application::SetFocused(on);
     engine::World::AnnounceQuit();
 
-    EXPECT_THAT(Notes(), ElementsAre("true 0", "paused 0", "false 0", "resumed 0", "false 0", "quit 0", "DisposeGame 0"));
+    EXPECT_THAT(Notes(),
+                ElementsAre("true 0", "paused 0", "false 0", "resumed 0", "false 0", "quit 0", "DisposeGame 0"));
 }
 
 TEST_F(EngineShellTest, ALaterLevelKeepsTheFirstShellAndResetsTheTimeScale) {
@@ -151,9 +153,11 @@ TEST_F(EngineShellTest, TheRegisterOfTickObjectsWarnsOfMistakesAndStepsNothing) 
     Start();
     RunFrames();
     TakeLines();
-    for (ITickObject* each : std::vector<ITickObject*>{nullptr, &object, &object}) Engine::instance()->AddTickObject(each);
+    for (ITickObject* each : std::vector<ITickObject*>{nullptr, &object, &object})
+        Engine::instance()->AddTickObject(each);
     RunFrames();
-    for (ITickObject* each : std::vector<ITickObject*>{nullptr, &object, &object}) Engine::instance()->RemoveTickObject(each);
+    for (ITickObject* each : std::vector<ITickObject*>{nullptr, &object, &object})
+        Engine::instance()->RemoveTickObject(each);
 
     EXPECT_THAT(TakeLines(), ElementsAre(HasSubstr("add the null"), HasSubstr("twice"), HasSubstr("remove the null"),
                                          HasSubstr("not in list")));

@@ -1,5 +1,4 @@
 #include "app/GameConfig.h"
-
 #include "assets/AssetConst.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
@@ -41,7 +40,8 @@ TEST_F(GameConfigTest, SettingsReplaceTheAddressesOfEveryEdition) {
     Settings::Set("updateUrl", "/host");
     Settings::Set("hostUrl", "http://127.0.0.1:1/");
     for (const auto& row : PlatformDataAll::all()) {
-        EXPECT_THAT((std::array{row->webUrl, row->versionUrl, row->webUrlR, row->versionUrlR}), testing::Each("/host/"));
+        EXPECT_THAT((std::array{row->webUrl, row->versionUrl, row->webUrlR, row->versionUrlR}),
+                    testing::Each("/host/"));
         EXPECT_EQ(row->host, "http://127.0.0.1:1/");
     }
 }
@@ -68,7 +68,8 @@ TEST_F(GameConfigTest, StoredAddressesAreDecipheredWithoutLoggingTheKey) {
 
     EXPECT_EQ(GameConfig::instance()->host(), "http://game/");
     EXPECT_EQ(GameConfig::instance()->platformData()->versionUrlR, "http://packs/");
-    EXPECT_THAT(TakeLines(), AllOf(Contains("urlOrIpKey = ****** IsNullOrEmpty = False"), Not(Contains(HasSubstr("sesame")))));
+    EXPECT_THAT(TakeLines(),
+                AllOf(Contains("urlOrIpKey = ****** IsNullOrEmpty = False"), Not(Contains(HasSubstr("sesame")))));
 }
 
 TEST_F(GameConfigTest, CameraDataSetsTheFieldsThatItHasPartsFor) {
@@ -76,8 +77,9 @@ TEST_F(GameConfigTest, CameraDataSetsTheFieldsThatItHasPartsFor) {
     config.SetCameraData("");
     EXPECT_EQ(config.cameraLensRotation, -45);
     config.SetCameraData("12.5_word_3");
-    EXPECT_THAT((std::array{config.cameraLensRotation, config.cameraAngle, config.cameraOffsetY, config.cameraDistance}),
-                ElementsAre(12.5F, 0, 3, 7));
+    EXPECT_THAT(
+        (std::array{config.cameraLensRotation, config.cameraAngle, config.cameraOffsetY, config.cameraDistance}),
+        ElementsAre(12.5F, 0, 3, 7));
     config.SetCameraData("1_2_3_4_5");
     EXPECT_EQ(config.cameraDistance, 4);
 }

@@ -1,5 +1,4 @@
 #include "app/LuaClientOVN.h"
-
 #include "engine/content/Levels.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/script/Binder.h"
@@ -20,7 +19,11 @@ class LuaClientOVNTest : public ScriptTest {
 protected:
     LuaClientOVNTest() {
         ScriptLog::SetEnabled(false);
-        Binder::Instance().Table("Host").Static("Start", &StartScripts).Static("Stop", &StopScripts).Static("Load", [](std::string_view level) { Levels::Load(level); });
+        Binder::Instance()
+            .Table("Host")
+            .Static("Start", &StartScripts)
+            .Static("Stop", &StopScripts)
+            .Static("Load", [](std::string_view level) { Levels::Load(level); });
         AddResource("Scenes/Boot.level", R"({"name": "Root"})");
         AddScript("Common/Global.lua", std::string(kHooks));
     }

@@ -1,9 +1,8 @@
-#include "app/UserConfig.h"
-
 #include <csignal>
 
 #include <sys/resource.h>
 
+#include "app/UserConfig.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "support/ScriptTest.h"
@@ -23,7 +22,8 @@ protected:
 TEST_F(UserConfigTest, ASettingIsSplitAtItsFirstColonAndItsFirstOccurrenceWins) {
     engine::ReplaceFile(File(), Record("a:1,b:12:30,stray,a:3,c:") + "left over");
     EXPECT_THAT(UserConfig::GetInstance().configDic(), ElementsAre(Pair("a", "1"), Pair("b", "12:30"), Pair("c", "")));
-    EXPECT_TRUE(Eval<bool>("UserConfig.GetInstance():GetValue('z') == '' and UserConfig.GetInstance().configDic.a == '1'"));
+    EXPECT_TRUE(
+        Eval<bool>("UserConfig.GetInstance():GetValue('z') == '' and UserConfig.GetInstance().configDic.a == '1'"));
 }
 
 TEST_F(UserConfigTest, WhatTheFileCannotHoldStaysInMemoryAndSpoilsNothing) {

@@ -1,5 +1,4 @@
 #include "assets/AssetMgr.h"
-
 #include "assets/BundleCreater.h"
 #include "engine/content/Levels.h"
 #include "engine/content/TextAsset.h"
@@ -31,7 +30,8 @@ protected:
     std::string Now(std::string_view path) { return TextOf(cache_.GetAsset<TextAsset>(path)); }
 
     /// Asks for a text, and notes the answer under the request's id.
-    void Ask(std::string_view path, int uid, std::function<void()> then = [] {}) {
+    void Ask(
+        std::string_view path, int uid, std::function<void()> then = [] {}) {
         const auto note = [this, uid, then](const Ref<TextAsset>& asset) {
             answers_.push_back(engine::Format("{0} {1}", uid, TextOf(asset)));
             then();
@@ -133,7 +133,8 @@ TEST_F(AssetMgrTest, EveryLookupThatFindsAnEntryCounts) {
     EXPECT_EQ(Count(kNote), 3) << "the load, the completion's lookup, and the request";
 
     EXPECT_FALSE(cache_.GetAsset<SceneObject>(kNote));
-    EXPECT_THAT(TakeErrors(), ElementsAre("AssetMgr.GetAsset res is null ! type=def,path=configs/note,resType=SceneObject"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("AssetMgr.GetAsset res is null ! type=def,path=configs/note,resType=SceneObject"));
     EXPECT_EQ(Count(kNote), 5) << "the hit of another class, and the load after it";
 
     EXPECT_THROW(cache_.GetAssetAsync<SceneObject>(kNote, AssetType::def, {}), std::runtime_error);
@@ -174,8 +175,9 @@ TEST_F(AssetMgrTest, AMissingOrDamagedBundleAnswersNoneAndCountsNothing) {
         Ask(path, 2);
         EXPECT_THAT(Answers(), ElementsAre("1 none", "2 none"));
         const std::string tail = "type=uiModule,path=" + path + ",resType=TextAsset";
-        EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({"AssetMgr.GetAsset res is null ! " + tail,
-                                                         "www_localCacheURI not found:" + tail, "repeat load _____:" + tail}));
+        EXPECT_THAT(TakeErrors(),
+                    testing::IsSupersetOf({"AssetMgr.GetAsset res is null ! " + tail,
+                                           "www_localCacheURI not found:" + tail, "repeat load _____:" + tail}));
     }
     EXPECT_EQ(cache_.GetCacheInfo(), "");
 }

@@ -119,7 +119,9 @@ TEST_F(ResourcerStoresTest, ScriptsAreKnownByFileNameAndAnUpdateReplacesThem) {
     EXPECT_EQ(Script("twin"), "first");
     EXPECT_EQ(Script("Empty"), "none");
     EXPECT_EQ(Script("Common/Global.lua"), "none");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Preload. Contain same lua file. fileName=twin", "not found lua:global"));
+    EXPECT_THAT(TakeErrors(),
+                AllOf(Contains("Preload. Contain same lua file. fileName=twin"), Contains("not found lua:global"),
+                      Contains(HasSubstr("UI_LoadConfirmPanel"))));  // the alert, whose template this package lacks
 }
 
 TEST_F(ResourcerStoresTest, OnlyDownloadedScriptsAreCheckedAgainstTheDigestList) {

@@ -1,10 +1,9 @@
-#include "assets/Resourcer.h"
-
 #include <map>
 #include <random>
 #include <unordered_set>
 
 #include "app/Engine.h"
+#include "assets/Resourcer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "support/AssetTest.h"
@@ -48,7 +47,8 @@ TEST_F(ResourcerTest, EachFormOfGetAndClonePlacesItsInstance) {
                                                   {", parent", "Parent/a x10 s1"},
                                                   {", parent, at, turn", "Parent/a x11 s1"},
                                                   {", parent, at, turn, Vector3(3, 3, 3)", "Parent/a x11 s3"}}) {
-            EXPECT_EQ(Eval<std::string>("Describe(Resourcer." + call + arguments + "))"), expected) << call << arguments;
+            EXPECT_EQ(Eval<std::string>("Describe(Resourcer." + call + arguments + "))"), expected)
+                << call << arguments;
         }
     }
     EXPECT_EQ(Count("effect/a"), 6) << "the template and five instances, but no clone";
@@ -79,7 +79,8 @@ TEST_F(ResourcerTest, TheLoadQueueWaitsWhileTheCacheIsBusy) {
 }
 
 TEST_F(ResourcerTest, ARequestCanBeCancelledAtEachStage) {
-    for (const auto& [frames, count] : {std::pair<int, std::optional<int>>{0, std::nullopt}, {1, std::nullopt}, {3, 1}}) {
+    for (const auto& [frames, count] :
+         {std::pair<int, std::optional<int>>{0, std::nullopt}, {1, std::nullopt}, {3, 1}}) {
         Run("id = Resourcer.GetAsync('Effect', 'a', Note)");
         RunFrames(frames);
         Run("Resourcer.RemoveAsync(id)");
@@ -160,7 +161,8 @@ TEST_F(ResourcerTest, PoolsAreEvictedByAgeAndNumberUnlessTheirPathWaits) {
 }
 
 /// Does at random what scripts do, also from inside callbacks. Its model: a path has one reference for each living
-/// instance, each instance that waits to be made, and each template that was handed out or whose instance was cancelled.
+/// instance, each instance that waits to be made, and each template that was handed out or whose instance was
+/// cancelled.
 class ResourcerModelTest : public ResourcerTest, public testing::WithParamInterface<unsigned> {
 protected:
     enum class Request { Waiting, Answered, Cancelled };

@@ -1,5 +1,3 @@
-#include "util/Util.h"
-
 #include <cstdlib>
 #include <ctime>
 
@@ -7,6 +5,7 @@
 #include "engine/core/Settings.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "support/ScriptTest.h"
+#include "util/Util.h"
 
 namespace orvane::test {
 namespace {
@@ -42,10 +41,11 @@ TEST_F(UtilTest, NumbersRoundToEvenAndOnlyUtilReadsHexadecimal) {
 }
 
 TEST_F(UtilTest, WhatCannotBeReadAnswersNothingWithOneErrorLine) {
-    for (const char* call : {"Util.Int('1.5')", "Util.Int(2^31)", "Util.Int(0/0)", "Util.Float('x')", "Util.Float(1e39)",
-                             "Util.Long('')", "Util.Long('-1')", "Util.Long(('f'):rep(17))", "MathUtil.Long(2^63)",
-                             "Util.Decode('?')", "TimeUtil.GetTimeForStr('2023-02-29', 'yyyy-MM-dd')",
-                             "TimeUtil.GetStrForTime('1e99', 'yyyy')", "Util.AddComponent(SceneObject(), 'A', 'B')"}) {
+    for (const char* call :
+         {"Util.Int('1.5')", "Util.Int(2^31)", "Util.Int(0/0)", "Util.Float('x')", "Util.Float(1e39)", "Util.Long('')",
+          "Util.Long('-1')", "Util.Long(('f'):rep(17))", "MathUtil.Long(2^63)", "Util.Decode('?')",
+          "TimeUtil.GetTimeForStr('2023-02-29', 'yyyy-MM-dd')", "TimeUtil.GetStrForTime('1e99', 'yyyy')",
+          "Util.AddComponent(SceneObject(), 'A', 'B')"}) {
         EXPECT_EQ(Eval<int>(engine::Format("{0} or 0", call)), 0) << call;
         EXPECT_EQ(TakeErrors().size(), 1U) << call;
     }
@@ -89,7 +89,8 @@ TEST_F(UtilTest, PreferencesArePrefixedAndSavedAtOnce) {
 TEST_F(UtilTest, ScriptFilesAreSearchedInTheOrderOfTheirFolders) {
     engine::ReplaceFile(Scratch() / "b/x.lua", "");
     SetGlobal("root", Scratch() / "");
-    Run("function Search(name) return Util.SearchLuaPath(name):sub(#root + 1) end  unlisted = Util.SearchLuaPath('x.lua')"
+    Run("function Search(name) return Util.SearchLuaPath(name):sub(#root + 1) end  unlisted = "
+        "Util.SearchLuaPath('x.lua')"
         " for _, folder in ipairs{'a', 'b/', 'c', 'a'} do Util.AddLuaPath(root .. folder) end");
     Expect({{"unlisted", "x.lua"}, {"Search('x.lua')", "b/x.lua"}, {"Search('y.lua')", "c/y.lua"}});
     Run("Util.RemoveLuaPath(root .. 'b/')");
@@ -146,7 +147,8 @@ TEST_F(UtilTest, AnAreaIsSetOnOwnMaterialsOnly) {
 TEST_F(UtilTest, OnlyATemplateLoadsAsAPrefab) {
     AddResource("GUI/Bag.template", R"({"name": "Bag"})");
     AddResource("GUI/Note.txt", "text");
-    Expect({{"Util.LoadPrefab('GUI/Bag').name", "Bag"}, {"Util.LoadPrefab('GUI/Note') or Util.LoadAsset(nil, 'x')", "nil"}});
+    Expect({{"Util.LoadPrefab('GUI/Bag').name", "Bag"},
+            {"Util.LoadPrefab('GUI/Note') or Util.LoadAsset(nil, 'x')", "nil"}});
 }
 
 TEST_F(UtilTest, DataFilesAreReplacedAndMayBeEnciphered) {
