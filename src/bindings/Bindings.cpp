@@ -23,6 +23,7 @@ void BindAll(engine::Binder& lua) {
     BindScriptComponents(lua);
     BindSdk(lua);
     BindShell(lua);
+    BindSound(lua);
     BindToolbox(lua);
     BindTweens(lua);
     BindUpdate(lua);

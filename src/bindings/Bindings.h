@@ -30,6 +30,7 @@ void BindSceneRoot(engine::Binder& lua);
 void BindScriptComponents(engine::Binder& lua);
 void BindSdk(engine::Binder& lua);
 void BindShell(engine::Binder& lua);
+void BindSound(engine::Binder& lua);
 void BindToolbox(engine::Binder& lua);
 void BindTweens(engine::Binder& lua);
 void BindUpdate(engine::Binder& lua);
