@@ -1,5 +1,6 @@
 #include "bindings/Bindings.h"
 #include "engine/script/Binder.h"
+#include "net/SocketManager.h"
 #include "net/TcpGameClientForLua.h"
 
 namespace orvane {
@@ -33,10 +34,30 @@ void BindGameClient(Binder& lua) {
         .ReadOnly("errMsg", &NetDataEvent::errMsg);
 }
 
+void BindScriptSocket(Binder& lua) {
+    lua.Class<SocketManager>("SocketManager")
+        .StaticProperty("instance", &SocketManager::instance)
+        .Constant("SOCKET_CONNECT", SocketManager::SOCKET_CONNECT)
+        .Constant("SOCKET_DATA", SocketManager::SOCKET_DATA)
+        .Constant("SOCKET_CLOSE", SocketManager::SOCKET_CLOSE)
+        .Constant("SOCKET_ERROR", SocketManager::SOCKET_ERROR)
+        .Method("Init", &SocketManager::Init)
+        .Method("Despose", &SocketManager::Despose)
+        .Method("Connect", &SocketManager::Connect)
+        .Method("Reconnect", &SocketManager::Reconnect)
+        .Method("Close", &SocketManager::Close)
+        .Method("SendMessage", &SocketManager::SendMessage)
+        .Property("isLogin", &SocketManager::isLogin)
+        .ReadOnly("client", &SocketManager::client);
+
+    lua.Class<TcpClient>("TcpClient").ReadOnly("Connected", &TcpClient::Connected);
+}
+
 }  // namespace
 
 void BindNet(Binder& lua) {
     BindGameClient(lua);
+    BindScriptSocket(lua);
 }
 
 }  // namespace orvane
