@@ -137,6 +137,22 @@ TEST_F(EngineShellTest, OnlyErrorsWithANewStackTraceAreCaptured) {
     TakeErrors();
 }
 
+TEST_F(EngineShellTest, AFaultyScriptReachesTheErrorLogWithItsPlaceAndTheShellGoesOn) {
+    const std::pair<std::string, std::string> faults[] = {
+        {"\nfunction Main(", "Main.lua:2: "},
+        {"require 'UI.Lost'", "Main.lua:1: module 'UI.Lost' not found"},
+        {"function Main()\n\nlocal hero = nil + 1 end", "Main.lua:3: attempt to perform arithmetic"},
+    };
+    Start();
+    for (const auto& [source, message] : faults) {
+        AddScript("Main.lua", source);
+        std::filesystem::remove(DataFolder() / "assets/errorLog.txt");
+        Engine::instance()->ReStartGame();
+        RunFrames(2);
+        EXPECT_THAT(ErrorLog(), AllOf(HasSubstr(message), HasSubstr("stack traceback:")));
+    }
+}
+
 TEST_F(EngineShellTest, TheNinthErrorStartsTheBufferAfreshAndTheFileKeepsAll) {
     Start();
     for (char name = '1'; name <= '8'; ++name) Write(LogKind::Error, "e", {name});
