@@ -46,6 +46,10 @@ void BindLevels(engine::Binder& lua) {
         .Fields()
         .ReadOnly("id", &MountPathInfo::id)
         .Method("GetId", &MountPathInfo::GetId);
+    lua.Class<CarrierInfo>("CarrierInfo")
+        .Fields()
+        .ReadOnly("id", &CarrierInfo::id)
+        .Method("GetId", &CarrierInfo::GetId);
 }
 
 }  // namespace orvane

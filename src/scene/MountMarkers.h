@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 
-// What a level tells the scripts about its mounts. Neither component does anything by itself.
+// What a level tells the scripts about its mounts and carriers. None of these components does anything by itself.
 
 namespace orvane {
 
@@ -52,6 +52,37 @@ public:
     float camera_z = 0;
     float camera_rotate_x = 35;
     float camera_rotate_y = -45;
+    float camera_rotate_z = 0;
+    engine::Ref<engine::SceneObject> next_target;
+};
+
+/// A point on the route of a carrier, which takes a character along, with the place of the camera there.
+class CarrierInfo : public engine::Component {
+public:
+    template <class Field>
+    static void ListFields(Field& field) {
+        field("trigger_radius", &CarrierInfo::trigger_radius);
+        field("camera_x", &CarrierInfo::camera_x);
+        field("camera_y", &CarrierInfo::camera_y);
+        field("camera_z", &CarrierInfo::camera_z);
+        field("camera_rotate_x", &CarrierInfo::camera_rotate_x);
+        field("camera_rotate_y", &CarrierInfo::camera_rotate_y);
+        field("camera_rotate_z", &CarrierInfo::camera_rotate_z);
+        field("next_target", &CarrierInfo::next_target);
+    }
+
+    int GetId() const { return id; }
+
+    /// How many have been made.
+    static inline int ClassCount = 0;
+
+    int id = ClassCount++;
+    float trigger_radius = 0;
+    float camera_x = 0;
+    float camera_y = 0;
+    float camera_z = 0;
+    float camera_rotate_x = 0;
+    float camera_rotate_y = 0;
     float camera_rotate_z = 0;
     engine::Ref<engine::SceneObject> next_target;
 };
