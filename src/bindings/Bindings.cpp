@@ -16,6 +16,7 @@ void BindAll(engine::Binder& lua) {
     BindMap(lua);
     BindMath(lua);
     BindNet(lua);
+    BindParticles(lua);
     BindPhysics(lua);
     BindPlatform(lua);
     BindRender(lua);

@@ -23,6 +23,7 @@ void BindLevels(engine::Binder& lua);
 void BindMap(engine::Binder& lua);
 void BindMath(engine::Binder& lua);
 void BindNet(engine::Binder& lua);
+void BindParticles(engine::Binder& lua);
 void BindPhysics(engine::Binder& lua);
 void BindPlatform(engine::Binder& lua);
 void BindRender(engine::Binder& lua);

@@ -5,6 +5,7 @@
 #include "bindings/Bindings.h"
 #include "engine/audio/Registration.h"
 #include "engine/graphics/Registration.h"
+#include "engine/particles/Registration.h"
 #include "engine/physics/Registration.h"
 #include "engine/script/Binder.h"
 #include "engine/widgets/Registration.h"
@@ -19,6 +20,7 @@ namespace orvane {
 void RegisterEverything() {
     engine::RegisterAudio();
     engine::RegisterGraphics();
+    engine::RegisterParticles();
     engine::RegisterPhysics();
     engine::RegisterWidgets();
     BindAll(engine::Binder::Instance());

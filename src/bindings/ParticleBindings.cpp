@@ -1,0 +1,34 @@
+#include "bindings/Bindings.h"
+#include "engine/particles/EffectAnimation.h"
+#include "engine/particles/EffectAttachment.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
+#include "engine/script/Binder.h"
+
+namespace orvane {
+
+using namespace engine;
+
+void BindParticles(Binder& lua) {
+    lua.Class<ParticleSystem, Renderer>("ParticleSystem")
+        .Fields()
+        .Property("playing", &ParticleSystem::IsPlaying)
+        .Property("particleCount", &ParticleSystem::ParticleCount)
+        .Method("Play", &ParticleSystem::Play)
+        .Method("Pause", &ParticleSystem::Pause)
+        .Method("Rewind", &ParticleSystem::Rewind);
+
+    lua.Class<TrailRenderer, Renderer>("TrailRenderer").Fields().Method("Clear", &TrailRenderer::Clear);
+
+    lua.Class<EffectAnimation>("EffectAnimation")
+        .Fields()
+        .Property("animating", &EffectAnimation::IsAnimating)
+        .Method("Replay", &EffectAnimation::Replay);
+
+    lua.Class<EffectAttachment>("EffectAttachment")
+        .Fields()
+        .Property("instance", &EffectAttachment::Instance)
+        .Method("Replay", &EffectAttachment::Replay);
+}
+
+}  // namespace orvane
