@@ -22,6 +22,7 @@
 #include "net/TcpGameClientForLua.h"
 #include "platform/sdk/SDKHelper.h"
 #include "scene/Scene.h"
+#include "ui/UIUtil.h"
 
 namespace orvane {
 namespace {
@@ -96,7 +97,9 @@ void Engine::ShowLogPanel() {
     if (logPanel) return;
     const Scene* scene = Scene::instance();
     const auto panel = Resourcer::Get("MAIN", "UI_LogPanel", scene ? scene->uiLayer2D() : nullptr);
-    if (panel) logPanel = panel->Get<LogPanel>();
+    if (!panel) return;
+    logPanel = panel->Get<LogPanel>();
+    UIUtil::SaveRecordResource();
 }
 
 void Engine::DoAfter(int frames, std::function<void()> action) {

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Text.h"
+#include "ui/UIUtil.h"
 #include "update/VersionMgr.h"
 
 namespace orvane {
@@ -142,6 +143,7 @@ bool Resourcer::IsOnDevice(std::string_view path) {
 }
 
 Instance Resourcer::GetPure(std::string_view type, std::string_view name) {
+    UIUtil::RecordResource(type, name);
     const std::string path = ToLower(GetPathFormat(type, name));
     if (Instance pooled = GetForPool(path)) return pooled;
     const Instance instance = CopyOf(GetPrefab(type, name).Get());

@@ -10,6 +10,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture.h"
+#include "ui/UIUtil.h"
 
 namespace orvane {
 namespace {
@@ -89,6 +90,7 @@ Ref<engine::Material> Resourcer::GetMaterial(std::string_view path) {
 }
 
 Ref<engine::AudioClip> Resourcer::GetAudioClip(std::string_view path) {
+    UIUtil::RecordResource(std::nullopt, path);
     Ref<engine::AudioClip> clip = GetAndClose<engine::AudioClip>(path);
     if (clip) clip->LoadData();
     return clip;

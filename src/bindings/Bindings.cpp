@@ -27,6 +27,7 @@ void BindAll(engine::Binder& lua) {
     BindSound(lua);
     BindToolbox(lua);
     BindTweens(lua);
+    BindUi(lua);
     BindUpdate(lua);
     BindWidgets(lua);
 }

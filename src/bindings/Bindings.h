@@ -34,6 +34,7 @@ void BindShell(engine::Binder& lua);
 void BindSound(engine::Binder& lua);
 void BindToolbox(engine::Binder& lua);
 void BindTweens(engine::Binder& lua);
+void BindUi(engine::Binder& lua);
 void BindUpdate(engine::Binder& lua);
 void BindWidgets(engine::Binder& lua);
 

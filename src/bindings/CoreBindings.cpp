@@ -2,7 +2,6 @@
 #include <stdexcept>
 
 #include "bindings/Bindings.h"
-#include "bindings/ComponentLookup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/script/Binder.h"
 #include "engine/script/ByteBuffer.h"
+#include "util/ComponentLookup.h"
 
 namespace orvane {
 namespace {

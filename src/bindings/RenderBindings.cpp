@@ -23,6 +23,7 @@ void BindCameraEffects(Binder& lua) {
         .StaticProperty("instance", &ScreenEffect::instance)
         .Method("Fade", &ScreenEffect::Fade);
 
+    lua.Class<BlurEffect>("BlurEffect").Fields();
     lua.Class<SelvoImageEffectBase>("SelvoImageEffectBase").Fields();
     lua.Class<SelvoRadialBlur, SelvoImageEffectBase>("SelvoRadialBlur").Fields();
 

@@ -13,6 +13,7 @@
 #include "platform/Registration.h"
 #include "render/Registration.h"
 #include "scene/Registration.h"
+#include "ui/Registration.h"
 #include "update/Registration.h"
 
 namespace orvane {
@@ -30,6 +31,7 @@ void RegisterEverything() {
     RegisterPlatform();
     RegisterRender();
     RegisterScene();
+    RegisterUi();
     RegisterUpdate();
 }
 

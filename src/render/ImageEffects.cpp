@@ -80,6 +80,21 @@ void BloomEffect::Apply(Material& material, RenderTexture& source, RenderTexture
     material.SetTexture("_BlurTex", nullptr);  // it goes back to the pool
 }
 
+void BlurEffect::Apply(Material& material, RenderTexture& source, RenderTexture& destination) {
+    const BorrowedTexture first(WorkingFormat(source, 2));
+    const BorrowedTexture second(WorkingFormat(source, 2));
+    RenderTexture* picture = &*first;
+    RenderTexture* spare = &*second;
+    material.SetFloat("_Spread", 1);
+    Drawing::Copy(source, *picture, material);
+    for (int pass = 0; pass < std::min(iterations, kMaxIterations); ++pass) {
+        material.SetFloat("_Spread", 0.5F + static_cast<float>(pass) * blurSpread);
+        Drawing::Copy(*picture, *spare, material);
+        std::swap(picture, spare);
+    }
+    Drawing::Copy(*picture, destination);
+}
+
 void SelvoImageEffectBase::OnFirstFrame() {
     if (!shader || !shader->IsSupported()) SetEnabled(false);
 }

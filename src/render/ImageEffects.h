@@ -88,6 +88,25 @@ private:
     void Apply(engine::Material& material, engine::RenderTexture& source, engine::RenderTexture& destination) override;
 };
 
+/// Blurs the whole picture at a quarter of its size. The shader averages four taps, "_Spread" texels out diagonally.
+class BlurEffect final : public PostEffectBase {
+public:
+    static constexpr int kMaxIterations = 32;
+
+    template <class Field>
+    static void ListFields(Field& field) {
+        PostEffectBase::ListFields(field);
+        field("iterations", &BlurEffect::iterations);
+        field("blurSpread", &BlurEffect::blurSpread);
+    }
+
+    int iterations = 3;       ///< the passes after the shrinking, at most `kMaxIterations`
+    float blurSpread = 0.6F;  ///< how many texels further out each pass reads than the one before
+
+private:
+    void Apply(engine::Material& material, engine::RenderTexture& source, engine::RenderTexture& destination) override;
+};
+
 /// An image effect that frees its material while it is disabled, and disables itself when its shader is unusable.
 class SelvoImageEffectBase : public PostEffectBase {
 public:

@@ -15,7 +15,7 @@ namespace orvane {
 void RegisterRender() {
     using engine::ComponentType;
     ComponentType::Register<CameraPostRender, PostRenderEffectBase>();
-    ComponentType::Register<ScreenEffect, CameraEffect, BloomEffect, SelvoRadialBlur>();
+    ComponentType::Register<ScreenEffect, CameraEffect, BloomEffect, BlurEffect, SelvoRadialBlur>();
     ComponentType::Register<FlatMirror, SimpleShadowProjector>();
     ComponentType::Register<HeroAnimationCamera, CaptrueCamera, ViedoPlayerCamera, ChangeWithMouse, SpinWithMouseTwo>();
 }

@@ -5,10 +5,10 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "util/ComponentLookup.h"
 #include "util/Util.h"
 
 namespace orvane {
-namespace {
 
 using engine::Component;
 using engine::ComponentType;
@@ -16,13 +16,6 @@ using engine::Object;
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vector3;
-
-SceneObject* NodeOf(Object* object) {
-    const auto* component = dynamic_cast<Component*>(object);
-    return component ? &component->Owner() : dynamic_cast<SceneObject*>(object);
-}
-
-}  // namespace
 
 Util::Node Util::Child(Object* go, std::string_view subnode) {
     SceneObject* node = NodeOf(go);

@@ -1,4 +1,4 @@
-#include "bindings/ComponentLookup.h"
+#include "util/ComponentLookup.h"
 
 #include <stdexcept>
 
@@ -22,6 +22,11 @@ Component* FindComponent(const SceneObject& object, std::string_view name) {
         if (type ? type->Describes(*component) : bound && bound->Describes(*component)) return component;
     }
     return nullptr;
+}
+
+SceneObject* NodeOf(Object* object) {
+    const auto* component = dynamic_cast<Component*>(object);
+    return component ? &component->Owner() : dynamic_cast<SceneObject*>(object);
 }
 
 }  // namespace orvane
