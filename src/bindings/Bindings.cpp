@@ -3,6 +3,7 @@
 namespace orvane {
 
 void BindAll(engine::Binder& lua) {
+    BindAnimation(lua);
     BindAssets(lua);
     BindAudio(lua);
     BindCameraRig(lua);

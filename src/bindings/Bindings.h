@@ -10,6 +10,7 @@ namespace orvane {
 void BindAll(engine::Binder& lua);
 
 // One function for each file of this folder.
+void BindAnimation(engine::Binder& lua);
 void BindAssets(engine::Binder& lua);
 void BindAudio(engine::Binder& lua);
 void BindCameraRig(engine::Binder& lua);

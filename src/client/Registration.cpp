@@ -3,6 +3,7 @@
 #include "app/Registration.h"
 #include "assets/Registration.h"
 #include "bindings/Bindings.h"
+#include "engine/animation/Registration.h"
 #include "engine/audio/Registration.h"
 #include "engine/graphics/Registration.h"
 #include "engine/particles/Registration.h"
@@ -19,6 +20,7 @@
 namespace orvane {
 
 void RegisterEverything() {
+    engine::RegisterAnimation();
     engine::RegisterAudio();
     engine::RegisterGraphics();
     engine::RegisterParticles();

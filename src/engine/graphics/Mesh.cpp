@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -153,14 +154,31 @@ Ref<Mesh> Mesh::Sphere() {
 void Mesh::SetShape(Geometry geometry) {
     geometry.Check();
     geometry_ = std::move(geometry);
+    skin_ = {};
     bounds_ = BoundsOf(geometry_.vertices);
     changed_ = true;
 }
 
 Geometry Mesh::TakeShape() {
+    skin_ = {};
     bounds_ = {};
     changed_ = true;
     return std::exchange(geometry_, {});
+}
+
+void Mesh::SetSkin(Skin skin) {
+    if (skin.influences.size() != geometry_.vertices.size()) {
+        throw std::invalid_argument("a mesh's skin is not for every vertex");
+    }
+    for (Skin::Influences& influences : skin.influences) {
+        std::ranges::stable_sort(influences, std::greater(), &Skin::Influence::weight);
+        for (const auto& [bone, weight] : influences) {
+            if (weight > 0 && bone >= skin.bindPoses.size()) {
+                throw std::invalid_argument("a mesh's vertex names a bone that is not there");
+            }
+        }
+    }
+    skin_ = std::move(skin);
 }
 
 GpuMesh& Mesh::OnDevice() {
@@ -171,6 +189,7 @@ GpuMesh& Mesh::OnDevice() {
 
 void Mesh::OnUnload() {
     geometry_ = {};
+    skin_ = {};
     onDevice_.reset();
 }
 

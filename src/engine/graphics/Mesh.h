@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,6 +43,20 @@ struct Geometry {
     void Check() const;
 };
 
+/// How the vertices of a mesh hang on bones.
+struct Skin {
+    struct Influence {
+        std::uint32_t bone = 0;
+        float weight = 0;  ///< counts only in proportion to the vertex's other weights
+    };
+    using Influences = std::array<Influence, 4>;
+
+    /// For each vertex. A mesh keeps the heaviest first.
+    std::vector<Influences> influences;
+    /// For each bone: from the mesh's space to the bone's, in the pose in which the mesh was modelled.
+    std::vector<Matrix4> bindPoses;
+};
+
 /// Whether a transformation turns clockwise into anticlockwise.
 bool Mirrors(const Matrix4& matrix);
 /// What a transformation does to the directions of normals; their lengths stay near 1.
@@ -60,10 +75,15 @@ public:
     static Ref<Mesh> Sphere();
 
     const Geometry& Shape() const { return geometry_; }
-    /// Throws as `Geometry::Check` does, changing nothing.
+    /// Throws as `Geometry::Check` does, changing nothing. The skin goes with the old shape, here and in `TakeShape`.
     void SetShape(Geometry geometry);
     /// Moves the geometry out and leaves the mesh empty, so that one rebuilt every frame can reuse its memory.
     Geometry TakeShape();
+
+    /// Empty for a mesh that hangs on no bones.
+    const Skin& Skinning() const { return skin_; }
+    /// Throws unless it covers every vertex, and has every bone that carries weight.
+    void SetSkin(Skin skin);
 
     /// The box around the vertices.
     const Bounds& LocalBounds() const { return bounds_; }
@@ -75,6 +95,7 @@ private:
     void OnUnload() override;
 
     Geometry geometry_;
+    Skin skin_;
     Bounds bounds_;
     std::unique_ptr<GpuMesh> onDevice_;
     bool changed_ = true;

@@ -15,16 +15,6 @@
 namespace engine {
 namespace {
 
-[[noreturn]] void Fail(std::string_view problem) {
-    throw std::runtime_error("damaged model: " + ReplaceAll(Trim(problem), "\n", " "));
-}
-
-template <class T>
-const T& ItemOf(const std::vector<T>& items, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) Fail("it refers to data that it does not hold");
-    return items[index];
-}
-
 /// A model must not make the client read the files that it names.
 tinygltf::FsCallbacks NoFiles() {
     tinygltf::FsCallbacks callbacks{};
@@ -52,7 +42,7 @@ double ReadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<std::uint16_t>(bytes, accessor.normalized);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<std::uint32_t>(bytes, accessor.normalized);
         case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>(bytes, accessor.normalized);
-        default: Fail("an unknown kind of number");
+        default: GltfFile::Fail("an unknown kind of number");
     }
 }
 
@@ -62,6 +52,7 @@ GltfFile::GltfFile(std::string_view bytes) : contents_(std::make_unique<tinygltf
     if (bytes.size() > INT_MAX) Fail("too large");
     tinygltf::TinyGLTF parser;
     parser.SetFsCallbacks(NoFiles());
+    parser.SetStoreOriginalJSONForExtrasAndExtensions(true);
     // Pictures come from materials, so those of a model are passed over.
     parser.SetImageLoader([](tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int,
                              void*) { return true; },
@@ -78,6 +69,10 @@ GltfFile::GltfFile(std::string_view bytes) : contents_(std::make_unique<tinygltf
 }
 
 GltfFile::~GltfFile() = default;
+
+void GltfFile::Fail(std::string_view problem) {
+    throw std::runtime_error("damaged model: " + ReplaceAll(Trim(problem), "\n", " "));
+}
 
 int GltfFile::WidthOf(int accessor) const {
     return tinygltf::GetNumComponentsInType(ItemOf(contents_->accessors, accessor).type);

@@ -20,6 +20,14 @@ public:
 
     const tinygltf::Model& Contents() const { return *contents_; }
 
+    [[noreturn]] static void Fail(std::string_view problem);
+    /// What an index in the file refers to.
+    template <class T>
+    static const T& ItemOf(const std::vector<T>& items, int index) {
+        if (index < 0 || index >= std::ssize(items)) Fail("it refers to data that it does not hold");
+        return items[index];
+    }
+
     /// How many numbers each element of an accessor has.
     int WidthOf(int accessor) const;
     /// The numbers of an accessor whose elements have `width` of them, element by element.
