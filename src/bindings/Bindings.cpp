@@ -15,6 +15,7 @@ void BindAll(engine::Binder& lua) {
     BindGraphics(lua);
     BindLevels(lua);
     BindMap(lua);
+    BindLists(lua);
     BindMath(lua);
     BindNet(lua);
     BindParticles(lua);

@@ -22,6 +22,7 @@ void BindFiles(engine::Binder& lua);
 void BindGraphics(engine::Binder& lua);
 void BindLevels(engine::Binder& lua);
 void BindMap(engine::Binder& lua);
+void BindLists(engine::Binder& lua);
 void BindMath(engine::Binder& lua);
 void BindNet(engine::Binder& lua);
 void BindParticles(engine::Binder& lua);

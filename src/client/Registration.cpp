@@ -15,6 +15,7 @@
 #include "render/Registration.h"
 #include "scene/Registration.h"
 #include "ui/Registration.h"
+#include "ui/lists/Registration.h"
 #include "update/Registration.h"
 
 namespace orvane {
@@ -29,6 +30,7 @@ void RegisterEverything() {
     BindAll(engine::Binder::Instance());
     RegisterApp();
     RegisterAssets();
+    RegisterLists();
     RegisterNet();
     RegisterPlatform();
     RegisterRender();

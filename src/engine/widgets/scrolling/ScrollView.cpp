@@ -30,9 +30,10 @@ struct Span {
     Vector2 slack;   ///< how much larger the content is
 };
 
-std::optional<Span> SpanOf(const ScrollView& view) {
-    const std::optional<Rect> content = view.ContentArea();
+std::optional<Span> SpanOf(const ScrollView& view, const std::function<Rect(Rect)>& widen = nullptr) {
+    std::optional<Rect> content = view.ContentArea();
     if (!content) return std::nullopt;
+    if (widen) content = widen(*content);
     const Rect shown = view.View().ClearView();
     return Span{shown.Min() - content->Min(), content->Size() - shown.Size()};
 }
@@ -152,7 +153,7 @@ Vector2 ScrollView::Axes() const {
 }
 
 Vector2 ScrollView::Overshoot(Vector2 shift) const {
-    const std::optional<Span> span = limited ? SpanOf(*this) : std::nullopt;
+    const std::optional<Span> span = limited ? SpanOf(*this, widenLimits) : std::nullopt;
     if (!span) return {};
     const Vector2 offset = span->offset - shift;
     const Vector2 allowed =

@@ -90,6 +90,8 @@ public:
     std::function<void()> onDragFinished;
     /// Once the view has come to rest after `onDragStarted`.
     std::function<void()> onStoppedMoving;
+    /// For content that is made as it comes into view: takes the area of what exists, and answers the one to stay in.
+    std::function<Rect(Rect)> widenLimits;
     /// Like `onDragFinished` and just before it, for any number of listeners.
     Signal<> released;
 
