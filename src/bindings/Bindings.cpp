@@ -14,8 +14,8 @@ void BindAll(engine::Binder& lua) {
     BindFiles(lua);
     BindGraphics(lua);
     BindLevels(lua);
-    BindMap(lua);
     BindLists(lua);
+    BindMap(lua);
     BindMath(lua);
     BindNet(lua);
     BindParticles(lua);

@@ -92,7 +92,8 @@ protected:
 
     engine::ScrollView& View() const;
     engine::Panel& ViewPanel() const { return View().View(); }
-    /// Found or made, and placed, when it is first needed: a script may use a list whose object has not been active yet.
+    /// Found or made, and placed, when it is first needed: a script may use a list whose object has not been active
+    /// yet.
     engine::SceneObject& ItemRoot();
 
     /// The one that `UseTemplate` would take.

@@ -280,7 +280,7 @@ RecyclingList::Items UIScrollGrid::MoveWindow(int newFirst) {
 
     const bool forward = first > first_;
     const int moved = std::min(std::abs(first - first_), size);
-    std::ranges::rotate(live_, forward ? live_.begin() + moved : live_.end() - moved);
+    std::rotate(live_.begin(), forward ? live_.begin() + moved : live_.end() - moved, live_.end());
     first_ = first;
     Items changed = LiveItems(forward ? size - moved : 0, moved);
     PlaceAndNameAll();

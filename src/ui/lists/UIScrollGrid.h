@@ -18,8 +18,8 @@ public:
     /// Fills a batch of items, before the callback for each. The entries are counted from 1.
     using ScrollViewDataChangeUpdateEx = std::function<void(const Nodes& childs, const std::vector<int>& dataIndex)>;
 
-    /// `currentNums` is the window's capacity, as for `SetMaxShowNum`. With the count that it had, the list goes back to
-    /// its start; with another it stays about where it was.
+    /// `currentNums` is the window's capacity, as for `SetMaxShowNum`. With the count that it had, the list goes back
+    /// to its start; with another it stays about where it was.
     void SetData(engine::SceneObject* itemPrefab, int maxNums, int currentNums,
                  ScrollViewDataChangeUpdate del) override;
     using RecyclingList::SetData;

@@ -8,8 +8,8 @@ namespace orvane {
 /// dragged or glides, and jumps to an entry. Entries are counted from 0. Main thread only.
 ///
 /// `_gridSize` is the columns (x) and rows (y) that the view shows; the ring has two lines more, fixed at creation. The
-/// list owns its object's position and the scroll view's `onDragStarted` and `onStoppedMoving`. A scroll view that moves
-/// both ways is an error.
+/// list owns its object's position and the scroll view's `onDragStarted` and `onStoppedMoving`. A scroll view that
+/// moves both ways is an error.
 class UIScrollViewExEx : public RecyclingList {
 public:
     /// Makes the items at once, and shows `initShowDataIdx` two frames later.
