@@ -27,6 +27,7 @@ void BindAll(engine::Binder& lua) {
     BindSdk(lua);
     BindShell(lua);
     BindSound(lua);
+    BindTextServices(lua);
     BindToolbox(lua);
     BindTweens(lua);
     BindUi(lua);

@@ -34,6 +34,7 @@ void BindScriptComponents(engine::Binder& lua);
 void BindSdk(engine::Binder& lua);
 void BindShell(engine::Binder& lua);
 void BindSound(engine::Binder& lua);
+void BindTextServices(engine::Binder& lua);
 void BindToolbox(engine::Binder& lua);
 void BindTweens(engine::Binder& lua);
 void BindUi(engine::Binder& lua);

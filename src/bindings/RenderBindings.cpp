@@ -7,6 +7,8 @@
 #include "render/PostRenderEffectBase.h"
 #include "render/ScreenEffect.h"
 #include "render/SimpleShadowProjector.h"
+#include "render/guide/GuideMaskEffect.h"
+#include "render/guide/GuideSceneMaskEffect.h"
 
 namespace orvane {
 namespace {
@@ -38,6 +40,25 @@ void BindCameraEffects(Binder& lua) {
         .Method("UpdateAngle", &SimpleShadowProjector::UpdateAngle);
 }
 
+/// An entry that is no live scene object becomes an empty slot.
+void ApplyGuideMask(const std::vector<engine::ScriptValue>& entries, bool useGreyMask) {
+    GuideMaskEffect::Targets targets;
+    for (const engine::ScriptValue& entry : entries) {
+        targets.push_back(entry.As<engine::Ref<engine::SceneObject>>().value_or(nullptr));
+    }
+    GuideMaskEffect::ApplyGuideMaskEffect(std::move(targets), useGreyMask);
+}
+
+void BindTutorialMasks(Binder& lua) {
+    lua.Class<GuideMaskEffect, PostRenderEffectBase>("GuideMaskEffect")
+        .Static("ApplyGuideMaskEffect", &ApplyGuideMask)
+        .Static("StopGuideMaskEffect", &GuideMaskEffect::StopGuideMaskEffect);
+    lua.Class<GuideSceneMaskEffect, PostRenderEffectBase>("GuideSceneMaskEffect")
+        .Static("ApplyGuideSceneMaskEffect", &GuideSceneMaskEffect::ApplyGuideSceneMaskEffect)
+        .Static("StopGuideSceneMaskEffect", &GuideSceneMaskEffect::StopGuideSceneMaskEffect)
+        .Property("useGreyMask", &GuideSceneMaskEffect::useGreyMask);
+}
+
 void BindInterfacePictures(Binder& lua) {
     lua.Class<HeroAnimationCamera>("HeroAnimationCamera")
         .Fields()
@@ -60,6 +81,7 @@ void BindInterfacePictures(Binder& lua) {
 
 void BindRender(Binder& lua) {
     BindCameraEffects(lua);
+    BindTutorialMasks(lua);
     BindInterfacePictures(lua);
 }
 

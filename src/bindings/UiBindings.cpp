@@ -1,6 +1,7 @@
 #include "app/LuaPanel.h"
 #include "bindings/Bindings.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/script/Binder.h"
 #include "engine/widgets/input/InputCamera.h"
 #include "render/ImageEffects.h"
@@ -76,6 +77,17 @@ void BindEffectHelpers(Binder& lua) {
         .Static("SetShaderFloat", Pick<SceneObject*, Name, float>(&UIUtil::SetShaderFloat))
         .Static("SetShaderFloat", Pick<SceneObject*, float>(&UIUtil::SetShaderFloat))
         .Static("SetMaterialUV", &UIUtil::SetMaterialUV)
+        .Static("GetParticleSystemLength", &UIUtil::GetParticleSystemLength)
+        .Static("ScaleParticleSystem", Pick<SceneObject*>(&UIUtil::ScaleParticleSystem))
+        .Static("ScaleParticleSystem", Pick<SceneObject*, float>(&UIUtil::ScaleParticleSystem))
+        .Static("PlayParticleSystem", &UIUtil::PlayParticleSystem)
+        .Static("StopParticleSystem", &UIUtil::StopParticleSystem)
+        .Static("PauseParticleSystem", &UIUtil::PauseParticleSystem)
+        .Static("ResumeParticleSystem", &UIUtil::ResumeParticleSystem)
+        .Static("SetEffectColor", &UIUtil::SetEffectColor)
+        .Static("SetEffectSize", &UIUtil::SetEffectSize)
+        .Static("SetEffectSpeed", &UIUtil::SetEffectSpeed)
+        .Static("SetEffectRotation", &UIUtil::SetEffectRotation)
         .Static("SetEffectOrder",
                 [](SceneObject* go, int offset, std::optional<int> sortingOrder) {
                     UIUtil::SetEffectOrder(go, offset, sortingOrder.value_or(0));

@@ -17,6 +17,7 @@
 #include "ui/Registration.h"
 #include "ui/lists/Registration.h"
 #include "update/Registration.h"
+#include "util/Registration.h"
 
 namespace orvane {
 
@@ -37,6 +38,7 @@ void RegisterEverything() {
     RegisterScene();
     RegisterUi();
     RegisterUpdate();
+    RegisterUtil();
 }
 
 }  // namespace orvane

@@ -9,6 +9,9 @@
 #include "render/PostRenderEffectBase.h"
 #include "render/ScreenEffect.h"
 #include "render/SimpleShadowProjector.h"
+#include "render/guide/GuideMaskEffect.h"
+#include "render/guide/GuideSceneMaskEffect.h"
+#include "render/guide/RenderTextureMgr.h"
 
 namespace orvane {
 
@@ -16,6 +19,7 @@ void RegisterRender() {
     using engine::ComponentType;
     ComponentType::Register<CameraPostRender, PostRenderEffectBase>();
     ComponentType::Register<ScreenEffect, CameraEffect, BloomEffect, BlurEffect, SelvoRadialBlur>();
+    ComponentType::Register<GuideMaskEffect, FocusUIObject, GuideSceneMaskEffect, RenderTextureMgr>();
     ComponentType::Register<FlatMirror, SimpleShadowProjector>();
     ComponentType::Register<HeroAnimationCamera, CaptrueCamera, ViedoPlayerCamera, ChangeWithMouse, SpinWithMouseTwo>();
 }

@@ -11,6 +11,7 @@
 namespace engine {
 class InputCamera;
 class Material;
+class ParticleSystem;
 class Renderer;
 class Texture;
 class TextureWidget;
@@ -104,7 +105,7 @@ public:
     static void SaveRecordResource();
     static std::string RecordFile();
 
-    // Materials and render order (UIUtilEffects.cpp).
+    // Materials, particles and render order (UIUtilEffects.cpp).
 
     /// The material that is changed for a renderer: its own copy in the editor, where a shared one is the project's
     /// file; on devices the shared one, so that all who use it change. Empty when it has none.
@@ -118,6 +119,26 @@ public:
     static void SetShaderFloat(engine::SceneObject* go, float value) { SetShaderFloat(go, "_Alpha", value); }
     /// Moves the widget's UV rectangle.
     static void SetMaterialUV(engine::TextureWidget* texture, float x, float y);
+
+    /// The seconds until the last particle of the active hierarchy has gone; -1 when it has an animator, loops, or
+    /// emits nothing.
+    static float GetParticleSystemLength(engine::SceneObject* transform);
+    /// Multiplies the start size, speed and rotation of the hierarchy's particles by the object's world scale, at
+    /// most 5.
+    static void ScaleParticleSystem(engine::SceneObject* go);
+    /// The same by the factor, at most 5, that takes the object's local scale to `scale`; that is multiplied too.
+    static void ScaleParticleSystem(engine::SceneObject* go, float scale);
+    /// These three also run or hold the hierarchy's animators.
+    static void PlayParticleSystem(engine::SceneObject* go);
+    static void ResumeParticleSystem(engine::SceneObject* go) { PlayParticleSystem(go); }
+    static void PauseParticleSystem(engine::SceneObject* go);
+    /// Leaves the hierarchy's particle systems stopped and empty.
+    static void StopParticleSystem(engine::SceneObject* go);
+    /// The start values of one system.
+    static void SetEffectColor(engine::ParticleSystem* effect, engine::Color c);
+    static void SetEffectSize(engine::ParticleSystem* effect, float c);
+    static void SetEffectSpeed(engine::ParticleSystem* effect, float c);
+    static void SetEffectRotation(engine::ParticleSystem* effect, float c);
 
     /// Gives every renderer of the hierarchy the sorting order, and its own material the render queue `offset`.
     static void SetEffectOrder(engine::SceneObject* go, int offset, int sortingOrder = 0);

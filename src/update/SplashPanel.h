@@ -1,15 +1,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "util/text/HLocalize.h"
 
 namespace orvane {
 
 /// Starts the update in the first frame, and steps `AssetsBehaviour` in every frame. No asset loads in the background
 /// without that, so it belongs on the object of `Engine`, which outlives the first level.
 class SplashPanel : public engine::Component {
+public:
+    template <class Field>
+    static void ListFields(Field& field) {
+        field("localizes", &SplashPanel::localizes);
+    }
+
+    /// First levels may carry them; the start-up shows the texts of `engine::Localization` instead.
+    std::vector<SplashLocalize> localizes;
+
 private:
     void OnCreate() override;
     void OnFirstFrame() override;

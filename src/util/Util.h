@@ -88,6 +88,20 @@ public:
     /// Calls the script function `module`.`func`, less every "(Clone)", with the array as its one argument.
     static void CallMethod(std::string_view module, std::string_view func, const engine::ScriptValue& args);
 
+    // Text filters (UtilFilters.cpp). One that is missing, or has no list yet, lets everything pass.
+
+    /// Has the `ForbidString` at `index`, counted from 0, download its list. An index beyond the last adds a filter
+    /// right after that one; a negative one throws.
+    static void ReqForbidConfig(std::string url, int index);
+    static bool IsForbidConfigInit(int index);
+    static bool IsStringForbid(std::string_view str, int index);
+    static std::string ReplaceForbidString(std::string str, int index);
+    /// These go to the one `SensitiveString`.
+    static void ReqSensitiveConfig(std::string url);
+    static bool InitSensitiveString(std::string_view text);
+    static bool IsSensitiveConfigInit();
+    static std::string ReplaceSensitiveString(std::string str);
+
     // Scene objects (UtilScene.cpp). Where one is taken as an `engine::Object`, any of its components stands for it.
 
     /// The object at a path below `go`, or below its parent.
