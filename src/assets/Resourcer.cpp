@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Text.h"
+#include "render/effects/EffectNodeControl.h"
 #include "ui/UIUtil.h"
 #include "update/VersionMgr.h"
 
@@ -197,7 +198,10 @@ int Resourcer::GetAsync(std::string_view type, std::string_view name, SceneObjec
 
 int Resourcer::GetEffectAsync(std::string_view type, std::string_view name, SceneObject* parent,
                               Completion onComplete) {
-    return GetAsync(type, name, parent, std::move(onComplete));
+    return GetAsync(type, name, parent, [onComplete = std::move(onComplete)](const Instance& instance) {
+        Hand(onComplete, instance);
+        if (instance) instance->GetOrAdd<EffectNodeControl>();
+    });
 }
 
 int Resourcer::GetPrefabAsync(std::string_view type, std::string_view name, Completion onComplete, int uid) {

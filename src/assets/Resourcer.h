@@ -149,6 +149,7 @@ public:
     static int GetAsync(std::string_view type, std::string_view name, engine::SceneObject* parent,
                         Completion onComplete, engine::Vector3 localPosition = {},
                         engine::Quaternion localRotation = {}, engine::Vector3 localScale = engine::Vector3(1));
+    /// After `onComplete`, gives the instance an `EffectNodeControl` unless it has one.
     static int GetEffectAsync(std::string_view type, std::string_view name, engine::SceneObject* parent,
                               Completion onComplete);
     static int GetPrefabAsync(std::string_view type, std::string_view name, Completion onComplete,

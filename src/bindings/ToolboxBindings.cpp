@@ -175,6 +175,11 @@ void BindUtilScene(Binder& lua) {
                 [](SceneObject* go, float x, float y, float z, float w) {
                     Util::SetAreaMeshRenderer(go, {x, y, z, w});
                 })
+        .Static("SetAreaParticleSystem",
+                [](SceneObject* go, float x, float y, float z, float w) {
+                    Util::SetAreaParticleSystem(go, {x, y, z, w});
+                })
+        .Static("SetParticleScale", &Util::SetParticleScale)
         .Static("LoadPrefab", &Util::LoadPrefab)
         .Static("LoadAsset", &Util::LoadAsset);
 }

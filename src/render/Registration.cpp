@@ -9,6 +9,14 @@
 #include "render/PostRenderEffectBase.h"
 #include "render/ScreenEffect.h"
 #include "render/SimpleShadowProjector.h"
+#include "render/debug/SystemQualitySeting.h"
+#include "render/debug/Test_FX_windowbug.h"
+#include "render/effects/EffectHelpers.h"
+#include "render/effects/EffectMotions.h"
+#include "render/effects/EffectNodeControl.h"
+#include "render/effects/ParticleClippers.h"
+#include "render/effects/ParticleScalers.h"
+#include "render/effects/TextureAnimations.h"
 #include "render/guide/GuideMaskEffect.h"
 #include "render/guide/GuideSceneMaskEffect.h"
 #include "render/guide/RenderTextureMgr.h"
@@ -22,6 +30,13 @@ void RegisterRender() {
     ComponentType::Register<GuideMaskEffect, FocusUIObject, GuideSceneMaskEffect, RenderTextureMgr>();
     ComponentType::Register<FlatMirror, SimpleShadowProjector>();
     ComponentType::Register<HeroAnimationCamera, CaptrueCamera, ViedoPlayerCamera, ChangeWithMouse, SpinWithMouseTwo>();
+
+    ComponentType::Register<EffectRotateSelf, RotationController, AniTranPosY, LookAtMainCamera>();
+    ComponentType::Register<UvAnimation, UvRoll, AnimationSpriteSheetNew>();
+    ComponentType::Register<ParticleScaler, ParticleScalerNew, ParticlesSize, kvr_changeStartTime>();
+    ComponentType::Register<ParticleSystemClipperAdd, ParticleSystemClipperTwo, EffectNodeControl>();
+    ComponentType::Register<BecameVisible, LOD_controll, HeroLight, DramEvent, DramTimeLine, NcDisableDelayActive>();
+    ComponentType::Register<SystemQualitySeting, Test_FX_windowbug>();
 }
 
 }  // namespace orvane

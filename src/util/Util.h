@@ -156,6 +156,11 @@ public:
 
     /// Sets the shader vector "_Area" in the own material of each mesh renderer of the hierarchy.
     static void SetAreaMeshRenderer(engine::SceneObject* go, engine::Vector4 area);
+    /// The same for each particle system.
+    static void SetAreaParticleSystem(engine::SceneObject* go, engine::Vector4 area);
+    /// See `ParticleScalerNew::SetParticleScale`.
+    static void SetParticleScale(engine::SceneObject* transform, float particleScale, float prevScale,
+                                 bool shadow_On_Off);
 
     /// A template among the built-in resources, or in a bundle; none for any other asset.
     static Node LoadPrefab(std::string_view name);

@@ -5,6 +5,8 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "render/effects/ParticleScalers.h"
 #include "util/ComponentLookup.h"
 #include "util/Util.h"
 
@@ -16,6 +18,18 @@ using engine::Object;
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vector3;
+
+namespace {
+
+template <class Kind>
+void SetArea(SceneObject* go, engine::Vector4 area) {
+    if (!go) return;
+    for (Kind* renderer : go->GetAllInChildren<Kind>()) {
+        if (const Ref<engine::Material> material = renderer->OwnMaterial()) material->SetVector("_Area", area);
+    }
+}
+
+}  // namespace
 
 Util::Node Util::Child(Object* go, std::string_view subnode) {
     SceneObject* node = NodeOf(go);
@@ -97,10 +111,15 @@ void Util::RecursiveSetLayer(SceneObject* obj, const SceneObject* layerOf) {
 }
 
 void Util::SetAreaMeshRenderer(SceneObject* go, engine::Vector4 area) {
-    if (!go) return;
-    for (engine::MeshRenderer* renderer : go->GetAllInChildren<engine::MeshRenderer>()) {
-        if (const Ref<engine::Material> material = renderer->OwnMaterial()) material->SetVector("_Area", area);
-    }
+    SetArea<engine::MeshRenderer>(go, area);
+}
+
+void Util::SetAreaParticleSystem(SceneObject* go, engine::Vector4 area) {
+    SetArea<engine::ParticleSystem>(go, area);
+}
+
+void Util::SetParticleScale(SceneObject* transform, float particleScale, float prevScale, bool shadow_On_Off) {
+    ParticleScalerNew::SetParticleScale(transform, particleScale, prevScale, shadow_On_Off);
 }
 
 Util::Node Util::LoadPrefab(std::string_view name) {

@@ -83,4 +83,9 @@ void Renderer::MakeOwn(Ref<Material>& material) {
     ownCopies_.push_back(material.Id());
 }
 
+Ref<Material> OwnMaterialOf(const SceneObject& object) {
+    Renderer* renderer = object.Get<Renderer>();
+    return renderer ? renderer->OwnMaterial() : nullptr;
+}
+
 }  // namespace engine

@@ -89,4 +89,7 @@ private:
     bool visible_ = false;
 };
 
+/// `OwnMaterial` of an object's first renderer; empty without one.
+Ref<Material> OwnMaterialOf(const SceneObject& object);
+
 }  // namespace engine

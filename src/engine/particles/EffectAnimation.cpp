@@ -42,8 +42,8 @@ void EffectAnimation::Show(float progress) {
         object.SetLocalScale(rest_->scale * Lerp(startScale, endScale, progress));
     }
 
-    Renderer* renderer = startTint != kWhite || endTint != kWhite ? object.Get<Renderer>() : nullptr;
-    if (const Ref<Material> material = renderer ? renderer->OwnMaterial() : nullptr) {
+    if (startTint == kWhite && endTint == kWhite) return;
+    if (const Ref<Material> material = OwnMaterialOf(object)) {
         material->SetMainColor(rest_->color * Lerp(startTint, endTint, progress));
     }
 }

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// Makes the components of this folder known to levels, templates and scripts.
+/// Lets content and scripts ask for particle systems, trails and the pieces of effects by name.
 void RegisterParticles();
 
 }  // namespace engine
