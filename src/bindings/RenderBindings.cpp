@@ -7,6 +7,7 @@
 #include "render/PostRenderEffectBase.h"
 #include "render/ScreenEffect.h"
 #include "render/SimpleShadowProjector.h"
+#include "render/effects/AboutVFXGhostTrail.h"
 #include "render/guide/GuideMaskEffect.h"
 #include "render/guide/GuideSceneMaskEffect.h"
 
@@ -77,12 +78,25 @@ void BindInterfacePictures(Binder& lua) {
     lua.Class<ChangeWithMouse>("ChangeWithMouse").Fields();
 }
 
+void BindAfterimages(Binder& lua) {
+    lua.Class<AboutVFXGhostTrail>("AboutVFXGhostTrail").Fields();
+    lua.Class<AboutVFXGhostItem>("AboutVFXGhostItem")
+        .Constructor<engine::Ref<engine::Mesh>, engine::Matrix4, engine::Ref<engine::Material>>()
+        .Property("Mesh", &AboutVFXGhostItem::Mesh)
+        .Property("Matrix", &AboutVFXGhostItem::Matrix)
+        .Property("Mat", &AboutVFXGhostItem::Mat)
+        .Property("Age", &AboutVFXGhostItem::Age)
+        .Property("FadeLerp", &AboutVFXGhostItem::FadeLerp)
+        .Property("Alpha", &AboutVFXGhostItem::Alpha);
+}
+
 }  // namespace
 
 void BindRender(Binder& lua) {
     BindCameraEffects(lua);
     BindTutorialMasks(lua);
     BindInterfacePictures(lua);
+    BindAfterimages(lua);
 }
 
 }  // namespace orvane

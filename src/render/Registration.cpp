@@ -9,8 +9,11 @@
 #include "render/PostRenderEffectBase.h"
 #include "render/ScreenEffect.h"
 #include "render/SimpleShadowProjector.h"
+#include "render/debug/EffectSetting.h"
 #include "render/debug/SystemQualitySeting.h"
 #include "render/debug/Test_FX_windowbug.h"
+#include "render/effects/AboutVFXGhostTrail.h"
+#include "render/effects/AnimationRandom.h"
 #include "render/effects/EffectHelpers.h"
 #include "render/effects/EffectMotions.h"
 #include "render/effects/EffectNodeControl.h"
@@ -36,7 +39,8 @@ void RegisterRender() {
     ComponentType::Register<ParticleScaler, ParticleScalerNew, ParticlesSize, kvr_changeStartTime>();
     ComponentType::Register<ParticleSystemClipperAdd, ParticleSystemClipperTwo, EffectNodeControl>();
     ComponentType::Register<BecameVisible, LOD_controll, HeroLight, DramEvent, DramTimeLine, NcDisableDelayActive>();
-    ComponentType::Register<SystemQualitySeting, Test_FX_windowbug>();
+    ComponentType::Register<AnimationRandom, AboutVFXGhostTrail>();
+    ComponentType::Register<EffectSetting, SystemQualitySeting, Test_FX_windowbug>();
 }
 
 }  // namespace orvane

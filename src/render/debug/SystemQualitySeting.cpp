@@ -23,7 +23,8 @@ bool ColumnButton(float x, float y, int row, std::string_view text) {
 std::vector<std::string> ChoicesOf(int page) {
     switch (page) {
         case kShadowsPage: return {"Disable Shadows", "Hard Shadows Only", "Hard and Soft Shadows"};
-        case kResolutionPage: return {"Low Resolution", "medium Resolution", "Hight Resolution", "Very Hight Resolution"};
+        case kResolutionPage:
+            return {"Low Resolution", "medium Resolution", "Hight Resolution", "Very Hight Resolution"};
         case kProjectionPage: return {"Close Fit", "Stable Fit"};
         case kCascadesPage: return {"No Cascades", "TWO Cascades", "Four Cascades"};
         case kDistancePage: return {"130", "140", "150", "160", "170"};
@@ -60,10 +61,10 @@ void SystemQualitySeting::DrawPage() {
 }
 
 void SystemQualitySeting::DrawInformation() const {
-    const auto lines = std::to_array<std::string>(
-        {"Shadows: Hard and Sort Shadows", "Shadows Resolution: Very Hight Resolution",
-         "shadows Projection: " + Projection, "shadows Cascades: " + Cascades, "shadows Distance: " + Distance,
-         "Levels: " + Levels});
+    const auto lines =
+        std::to_array<std::string>({"Shadows: Hard and Sort Shadows", "Shadows Resolution: Very Hight Resolution",
+                                    "shadows Projection: " + Projection, "shadows Cascades: " + Cascades,
+                                    "shadows Distance: " + Distance, "Levels: " + Levels});
     for (float y = 250; const std::string& line : lines) {
         Gui::Label({0, y, 300, 25}, line);
         y += 25;

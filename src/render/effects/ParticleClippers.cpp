@@ -16,7 +16,8 @@ void ParticleClipper::Clip() {
     if (!targetPanel_) return;
     const Vector4 area = Area();
     for (engine::Renderer* renderer : Owner().GetAllInChildren<engine::Renderer>()) {
-        if (!dynamic_cast<engine::MeshRenderer*>(renderer) && !dynamic_cast<engine::ParticleSystem*>(renderer)) continue;
+        if (!dynamic_cast<engine::MeshRenderer*>(renderer) && !dynamic_cast<engine::ParticleSystem*>(renderer))
+            continue;
         const engine::Ref<engine::Material> material = renderer->OwnMaterial();
         if (!material) continue;
         Prepare(*material);

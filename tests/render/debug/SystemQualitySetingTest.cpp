@@ -41,7 +41,6 @@ TEST_F(SystemQualitySetingTest, EachPageAppliesItsChoiceShowsItAndCloses) {
     EXPECT_EQ(Quality::shadowCascades, 2);
     EXPECT_EQ(Quality::shadowDistance, 170);
     EXPECT_THAT(Shown(), ElementsAre("Close Fit", "TWO Cascades", "170", "Finest"));
-    Click(0, 140); RunFrames(2); SaveScreenshot("/tmp/particles-quality");
 }
 
 TEST_F(SystemQualitySetingTest, CollapsedItTakesNoClicksAndTheUnlistedPagesOnlyClose) {

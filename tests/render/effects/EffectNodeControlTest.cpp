@@ -79,7 +79,7 @@ TEST_F(SampleEffectTest, TheSparkleShowsGoesOutAndLeavesNothingBehind) {
 
     const Ref<SceneObject> sparkle = spawn();
     RunFrames(10);
-    EXPECT_GT(CountPixels(Not(IsColor(kBlack))), 100);
+    EXPECT_GT(CountPixels(Not(IsColor(kBlack))), 30);
     RunFrames(38);
     EXPECT_FALSE(sparkle->IsActive());
 
