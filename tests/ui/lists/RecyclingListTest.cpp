@@ -65,6 +65,39 @@ TEST_P(RecyclingListTest, ItsItemsGoWithIt) {
     EXPECT_THAT(view_->Owner().FindChild("ROOT")->Children(), IsEmpty());
 }
 
+TEST_P(RecyclingListTest, SurvivesAnyOrderOfCallsFromOutsideAndFromItsCallbacks) {
+    Run(R"(
+        math.randomseed(7)
+        local members = {"SetNum", "SetMaxShowNum", "UpdateItem", "UpdateIndex", "UpdateIndexRange", "InsertIndex",
+                         "RemoveIndex", "ScrollTo", "GotoIndex", "ResetPostion", "ResetNumAndPosition",
+                         "SetScrollOffset", "UpdateAtNewPosition", "UpdateDataAmount", "SetData"}
+        local numbers = {-2^31, -1, 0, 1, 2, 3, 7, 8, 20, 50, 2^31 - 2, 2^31 - 1}
+        local function Any(choices) return choices[math.random(#choices)] end
+        local budget = 0
+        local function Reenter() if math.random(4) == 1 then CallAny() end end
+
+        function CallAny()
+            if budget == 0 then return end
+            budget = budget - 1
+            local member, a, b = Any(members), Any(numbers), Any(numbers)
+            local arguments = member == "SetData" and {Cell, a, b, Reenter, Reenter} or Any({{}, {a}, {a}, {a, b}})
+            pcall(function() List[member](List, unpack(arguments)) end)
+        end
+        Looper.OnFrame(function()
+            budget = Calm and 0 or 20
+            for _ = 1, 10 do CallAny() end
+        end))");
+    RunFrames(100);
+    Run("Calm = true");
+    RunFrames(3);
+    Run("List:SetData(Cell, 0, 7, nil)");
+    Settle();
+    JumpTo(0);
+    Run("Start(Cell, Fill)");
+    Settle();
+    EXPECT_EQ(ErrorOf("CheckView()"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, RecyclingListTest,
                          testing::Values("UIScrollGrid", "UIScrollViewEx", "UIScrollViewExEx"));
 
