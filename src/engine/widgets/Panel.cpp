@@ -73,10 +73,12 @@ bool Panel::Shows(Vector3 worldPoint) const {
 
 void Panel::ScrollTo(Vector3 localPosition) {
     SceneObject& object = Owner();
-    const Vector3 before = object.LocalPosition();
+    // In doubles, or a jump from far down a long list would leave its rounding error in the clip region for good.
+    const glm::dvec3 before = object.LocalPosition();
     object.SetLocalPosition(localPosition);
-    const Vector2 moved = glm::inverse(object.LocalRotation()) * (object.LocalPosition() - before);
-    SetClipOffset(clipOffset_ - moved / Vector2(object.LocalScale()));
+    const glm::dvec2 moved =
+        glm::dquat(glm::inverse(object.LocalRotation())) * (glm::dvec3(object.LocalPosition()) - before);
+    SetClipOffset(glm::dvec2(clipOffset_) - moved / glm::dvec2(object.LocalScale()));
 }
 
 WidgetRoot* Panel::FindRoot() const {

@@ -88,6 +88,12 @@ TEST_F(UIScrollGridTest, ScrollsNoFurtherThanTheLastPage) {
     EXPECT_EQ(Scrolled(), 0) << "the same count starts over";
 }
 
+TEST_F(UIScrollGridTest, AJumpFromFarAwayLeavesTheClipRegionInPlace) {
+    AddList("UIScrollGrid");
+    Run("List:SetData(Cell, 1000000, 0) List:ScrollTo(1000000) List:SetScrollOffset(13.25)");
+    EXPECT_EQ(view_->View().ClipOffset(), Vector2(0, -13.25F));
+}
+
 TEST_F(UIScrollGridTest, SetBasicTakesItsCapacityAtTheNextCountAndItemsAreAnnounced) {
     AddList("UIScrollGrid");
     Run("List:SetBasic(function(_, indices) Batch = table.concat(indices, ' ') end, Cell, 10, 3) List:UpdateItem()");
