@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/graphics/Mesh.h"
 
 namespace tinygltf {
@@ -16,10 +18,15 @@ namespace orvane::sample {
 class GltfWriter {
 public:
     GltfWriter();
+    GltfWriter(GltfWriter&& other) noexcept;
     ~GltfWriter();
 
-    /// Adds a mesh, and a node of the same name that shows it.
-    GltfWriter& AddMesh(const std::string& name, const engine::Geometry& shape);
+    /// Adds a node that bones and tracks can name by its path. Its parent must be there.
+    GltfWriter& AddNode(const std::string& path, engine::Vector3 localPosition = {});
+    /// Adds a mesh, and a node of the same name that shows it. A skin comes with the path of each of its bones.
+    GltfWriter& AddMesh(const std::string& name, const engine::Geometry& shape, const engine::Skin& skin = {},
+                        const std::vector<std::string>& bones = {});
+    GltfWriter& AddClip(const std::string& name, const engine::AnimationClip& clip);
 
     std::string Glb() const;
 
@@ -27,8 +34,10 @@ private:
     /// Adds an accessor whose elements have `width` numbers each, and answers its index.
     template <class Number>
     int AddAccessor(const std::vector<Number>& numbers, int width);
+    int AddSkin(const engine::Skin& skin, const std::vector<std::string>& bones);
 
     std::unique_ptr<tinygltf::Model> model_;
+    std::map<std::string, int> nodes_;  ///< by path
 };
 
 }  // namespace orvane::sample

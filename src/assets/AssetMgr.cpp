@@ -14,6 +14,7 @@
 #include "engine/script/ScriptLog.h"
 #include "engine/web/Download.h"
 #include "io/RarCompress.h"
+#include "render/characters/Avtar.h"
 #include "update/VersionMgr.h"
 
 namespace orvane {
@@ -451,6 +452,7 @@ bool AssetMgr::HasSceneUpdate(const std::string& level) const {
 }
 
 void AssetMgr::Clear() {
+    Avtar::Clear();
     ObjectPool::Clear();
     Resourcer::Clear();
     DestroyAllDontDestroyObject();

@@ -17,6 +17,8 @@
 #include "util/ObjectPool.h"
 
 namespace engine {
+class AnimationClip;
+class AnimatorController;
 class AudioClip;
 class Material;
 class Shader;
@@ -212,6 +214,11 @@ public:
     static engine::Ref<engine::Texture> GetTextureEx(std::string_view type, std::string_view name);
     static engine::Ref<engine::Material> GetMaterial(std::string_view path);
     static engine::Ref<engine::AudioClip> GetAudioClip(std::string_view path);
+    static engine::Ref<engine::AnimatorController> GetController(std::string_view path);
+
+    /// Loaded anew each time, and not counted: `Avtar` keeps the clips. `animDir` plays no part in the path.
+    static engine::Ref<engine::AnimationClip> GetAnim(std::string_view type, std::string_view name,
+                                                      std::string_view animDir);
 
     /// Copies; the asset is released at once.
     static std::optional<std::string> GetText(std::string_view type, std::string_view name);

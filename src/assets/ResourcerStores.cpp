@@ -5,6 +5,7 @@
 #include "app/Engine.h"
 #include "assets/AssetConst.h"
 #include "assets/Resourcer.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/TextAsset.h"
 #include "engine/graphics/Material.h"
@@ -94,6 +95,16 @@ Ref<engine::AudioClip> Resourcer::GetAudioClip(std::string_view path) {
     Ref<engine::AudioClip> clip = GetAndClose<engine::AudioClip>(path);
     if (clip) clip->LoadData();
     return clip;
+}
+
+Ref<engine::AnimatorController> Resourcer::GetController(std::string_view path) {
+    return GetAndClose<engine::AnimatorController>(path);
+}
+
+Ref<engine::AnimationClip> Resourcer::GetAnim(std::string_view type, std::string_view name,
+                                              std::string_view /*animDir*/) {
+    const std::string path = engine::Format(pathFormatAim, "", type, name);
+    return AssetMgr::instance().GetAssetWithoutCache<engine::AnimationClip>(path);
 }
 
 std::optional<std::string> Resourcer::GetText(std::string_view type, std::string_view name) {

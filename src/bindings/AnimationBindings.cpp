@@ -4,12 +4,14 @@
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/script/Binder.h"
+#include "render/characters/Avtar.h"
 
 namespace orvane {
+namespace {
 
 using namespace engine;
 
-void BindAnimation(Binder& lua) {
+void BindPlayback(Binder& lua) {
     lua.Enum<SkinQuality>("SkinQuality");
     lua.Class<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer").Fields().Method("Bake", &SkinnedMeshRenderer::Bake);
 
@@ -45,6 +47,42 @@ void BindAnimation(Binder& lua) {
         .Method("Update", [](Animator& animator, float seconds) { animator.Update(seconds); })
         .Method("CurrentState", &Animator::CurrentState)
         .Method("NextState", &Animator::NextState);
+}
+
+void BindCharacters(Binder& lua) {
+    lua.Class<Avtar>("Avtar")
+        .Static("GetAnimation",
+                [](std::string_view type, std::string_view name, std::optional<std::string> animDir) {
+                    return Avtar::GetAnimation(type, name, animDir.value_or(""));
+                })
+        .Static("RetainAnimation", &Avtar::RetainAnimation)
+        .Static("ReleaseAnimation", &Avtar::ReleaseAnimation)
+        .Static("GetAnimationCount", &Avtar::GetAnimationCount)
+        .Static("Clear", [] { Avtar::Clear(); })
+        .Static("Clear", [](std::string_view type) { Avtar::Clear(type); })
+        .Static("Clear", [](Avtar::Clips clips) { Avtar::Clear(clips); })
+        .Static("InitBoxCollider", &Avtar::InitBoxCollider)
+        .Property("onEnable", &Avtar::onEnable)
+        .Method("SetSkeleton", &Avtar::SetSkeleton)
+        .Method("ChangeSkinnedMesh", &Avtar::ChangeSkinnedMesh)
+        .Method("RemoveSkinMeshInfo", &Avtar::RemoveSkinMeshInfo)
+        .Method("Generate", &Avtar::Generate)
+        .Method("SetBoneQuality", &Avtar::SetBoneQuality)
+        .Method("SetAnimation",
+                [](Avtar& avtar, Animator& animator, std::string type, std::optional<std::string> animDir) {
+                    avtar.SetAnimation(animator, std::move(type), animDir.value_or(""));
+                })
+        .Method("PlayAnimation", &Avtar::PlayAnimation)
+        .Method("ClearCachedAnim", &Avtar::ClearCachedAnim)
+        .Method("ClearSpecialCachedAnim", &Avtar::ClearSpecialCachedAnim)
+        .Method("GetDebugInfo", &Avtar::GetDebugInfo);
+}
+
+}  // namespace
+
+void BindAnimation(Binder& lua) {
+    BindPlayback(lua);
+    BindCharacters(lua);
 }
 
 }  // namespace orvane

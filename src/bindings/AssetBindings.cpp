@@ -4,6 +4,7 @@
 #include "assets/AssetMgr.h"
 #include "assets/Resourcer.h"
 #include "bindings/Bindings.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/graphics/Material.h"
 #include "engine/script/Binder.h"
@@ -224,6 +225,11 @@ void BindStores(Binder& lua) {
         .Static("PrintTexture", &Resourcer::PrintTexture)
         .Static("GetMaterial", &Resourcer::GetMaterial)
         .Static("GetAudioClip", &Resourcer::GetAudioClip)
+        .Static("GetController", &Resourcer::GetController)
+        .Static("GetAnim",
+                [](Text type, Text name, std::optional<std::string> animDir) {
+                    return Resourcer::GetAnim(type, name, animDir.value_or(""));
+                })
         .Static("GetText", &Resourcer::GetText)
         .Static("GetBytes", &Resourcer::GetBytes)
         .Static("WarmupShader", &Resourcer::WarmupShader)

@@ -9,6 +9,7 @@
 #include "render/PostRenderEffectBase.h"
 #include "render/ScreenEffect.h"
 #include "render/SimpleShadowProjector.h"
+#include "render/characters/Avtar.h"
 #include "render/debug/EffectSetting.h"
 #include "render/debug/SystemQualitySeting.h"
 #include "render/debug/Test_FX_windowbug.h"
@@ -31,6 +32,7 @@ void RegisterRender() {
     ComponentType::Register<CameraPostRender, PostRenderEffectBase>();
     ComponentType::Register<ScreenEffect, CameraEffect, BloomEffect, BlurEffect, SelvoRadialBlur>();
     ComponentType::Register<GuideMaskEffect, FocusUIObject, GuideSceneMaskEffect, RenderTextureMgr>();
+    ComponentType::Register<Avtar>();
     ComponentType::Register<FlatMirror, SimpleShadowProjector>();
     ComponentType::Register<HeroAnimationCamera, CaptrueCamera, ViedoPlayerCamera, ChangeWithMouse, SpinWithMouseTwo>();
 
