@@ -70,7 +70,7 @@ TEST_F(UIUtilTest, AddsAComponentOfAKnownShortNameOnce) {
     Run(R"(
         for name in ([[Label Sprite Button Toggle TextureWidget TextInput ScrollView Slider ScrollBar TweenTrigger
                        TableLayout ScrollForwarder PlainText PlainImage PlainButton Transform AsynPhalanx
-                       LuaUIEventListener MyUICenterOnChild BoxCollider Animator TextList ScaleTween AudioSource
+                       LuaUIEventListener MyUICenterOnChild BoxCollider Avtar Animator TextList ScaleTween AudioSource
                        MeshRenderer MeshHolder]]):gmatch("%w+") do
             local object = SceneObject(name)
             assert(assert(UIUtil.GetComponent(object, name), name) == UIUtil.AddComponent(object, name), name)

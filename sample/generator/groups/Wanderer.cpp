@@ -155,14 +155,13 @@ MeshBuilder Face() {
 
 Part Cap() {
     return Part().Rigid(
-        "Head",
-        Face()
-            .Lathe({0, 1.17F, -0.07F}, {{0, 0}, {0.22F, 0}, {0.27F, 0.14F}, {0.25F, 0.3F}}, 10, kHair)
-            .Lathe({0, 1.38F, 0}, {{0.2F, 0}, {0.272F, 0}, {0.25F, 0.08F}}, 10, kHair, {-8, 0, 0})
-            .Lathe({0, 1.43F, -0.02F}, {{0, 0}, {0.37F, 0}, {0.25F, 0.06F}}, 10, kScarlet, {-12, 0, 0})
-            .Lathe({0, 1.47F, -0.03F}, {{0.255F, 0}, {0.235F, 0.06F}}, 10, kGold, {-12, 0, 0})
-            .Lathe({0, 1.52F, -0.04F}, {{0.235F, 0}, {0.15F, 0.15F}, {0, 0.23F}}, 10, kScarlet, {-12, 0, 0})
-            .Lathe({0.2F, 1.5F, 0}, {{0, 0}, {0.05F, 0.2F}, {0, 0.38F}}, 4, kLinen, {-35, 0, -22}));
+        "Head", Face()
+                    .Lathe({0, 1.17F, -0.07F}, {{0, 0}, {0.22F, 0}, {0.27F, 0.14F}, {0.25F, 0.3F}}, 10, kHair)
+                    .Lathe({0, 1.38F, 0}, {{0.2F, 0}, {0.272F, 0}, {0.25F, 0.08F}}, 10, kHair, {-8, 0, 0})
+                    .Lathe({0, 1.43F, -0.02F}, {{0, 0}, {0.37F, 0}, {0.25F, 0.06F}}, 10, kScarlet, {-12, 0, 0})
+                    .Lathe({0, 1.47F, -0.03F}, {{0.255F, 0}, {0.235F, 0.06F}}, 10, kGold, {-12, 0, 0})
+                    .Lathe({0, 1.52F, -0.04F}, {{0.235F, 0}, {0.15F, 0.15F}, {0, 0.23F}}, 10, kScarlet, {-12, 0, 0})
+                    .Lathe({0.2F, 1.5F, 0}, {{0, 0}, {0.05F, 0.2F}, {0, 0.38F}}, 4, kLinen, {-35, 0, -22}));
 }
 
 Part Helmet() {
@@ -206,14 +205,14 @@ Part Boots() {
     Part part;
     OnBothSides([&](const std::string& side, float x) {
         const Vector3 base(x * 0.1F, 0, 0);
-        part.Bending(side + "Shin",
-                     MeshBuilder()
-                         .Lathe(base, {{0.065F, 0.22F}, {0.075F, 0.33F}, {0.085F, 0.42F}, {0.09F, 0.62F}}, 6,
-                                Rgb(0x4A4660))
-                         .Lathe(base, {{0.075F, 0.03F}, {0.072F, 0.2F}}, 6, kLeather)
-                         .Lathe(base, {{0, 0.19F}, {0.088F, 0.19F}, {0.095F, 0.26F}, {0, 0.26F}}, 6, kDarkLeather)
-                         .Box(base + Vector3(0, 0.065F, 0.05F), {0.135F, 0.08F, 0.23F}, kLeather)
-                         .Box(base + Vector3(0, 0.015F, 0.045F), {0.15F, 0.03F, 0.255F}, kDarkLeather));
+        part.Bending(
+            side + "Shin",
+            MeshBuilder()
+                .Lathe(base, {{0.065F, 0.22F}, {0.075F, 0.33F}, {0.085F, 0.42F}, {0.09F, 0.62F}}, 6, Rgb(0x4A4660))
+                .Lathe(base, {{0.075F, 0.03F}, {0.072F, 0.2F}}, 6, kLeather)
+                .Lathe(base, {{0, 0.19F}, {0.088F, 0.19F}, {0.095F, 0.26F}, {0, 0.26F}}, 6, kDarkLeather)
+                .Box(base + Vector3(0, 0.065F, 0.05F), {0.135F, 0.08F, 0.23F}, kLeather)
+                .Box(base + Vector3(0, 0.015F, 0.045F), {0.15F, 0.03F, 0.255F}, kDarkLeather));
     });
     return part;
 }

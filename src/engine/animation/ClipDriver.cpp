@@ -27,11 +27,22 @@ void SetValue(SceneObject& object, Property property, Vector4 value) {
     }
 }
 
-/// Whether playing passes a mark; all are in lengths of the clip. A mark at the very end is passed on arriving there,
-/// any other on leaving it.
-bool Passes(double mark, double from, double to, bool loops) {
-    if (loops) return std::ceil(from - mark) < std::ceil(to - mark) && (mark < 1 || to > 1);
-    return mark < 1 ? from <= mark && mark < to : from < 1 && to >= 1;
+/// The seconds that playing a clip takes.
+double PlayTimeOf(float length) {
+    return length > 0 ? length : 1;
+}
+
+/// Adds the events between two places, which are in lengths of the clip, in the order passed. An event is passed on
+/// leaving its place, or on arriving at the end of a clip that stops there.
+void CollectEvents(const AnimationClip& clip, double from, double to, std::vector<ClipEvent>& passed) {
+    const double firstRound = clip.Loops() && from != 0 ? std::ceil(from) - 1 : 0;
+    for (int round = 0; round < (clip.Loops() ? 2 : 1); ++round) {
+        for (const ClipEvent& event : clip.Events()) {
+            const double place = firstRound + round + event.time / PlayTimeOf(clip.Length());
+            const bool atStop = !clip.Loops() && place == 1;
+            if (atStop ? from < 1 && to >= 1 : from <= place && place < std::min(to, from + 1)) passed.push_back(event);
+        }
+    }
 }
 
 }  // namespace
@@ -44,12 +55,9 @@ void ClipDriver::Update(float seconds) {
 }
 
 void ClipDriver::Advance(Playback& playback, double seconds) {
-    const double length = playback.Length() > 0 ? playback.Length() : 1;
-    const double from = std::exchange(playback.progress, playback.progress + seconds / length);
-    if (!playback.clip) return;
-    for (const ClipEvent& event : playback.clip->Events()) {
-        if (Passes(event.time / length, from, playback.progress, playback.Loops())) passedEvents_.push_back(event);
-    }
+    const double from = playback.progress;
+    playback.progress += seconds / PlayTimeOf(playback.Length());
+    if (playback.clip) CollectEvents(*playback.clip, from, playback.progress, passedEvents_);
 }
 
 void ClipDriver::Show(Playback& playback, float share) {

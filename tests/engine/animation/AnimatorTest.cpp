@@ -1,8 +1,7 @@
-#include "engine/animation/Animator.h"
-
 #include <functional>
 #include <limits>
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/content/AssetKind.h"
 #include "engine/content/Resources.h"

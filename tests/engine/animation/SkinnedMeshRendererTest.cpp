@@ -1,6 +1,5 @@
-#include "engine/animation/SkinnedMeshRenderer.h"
-
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/content/AssetKind.h"
 #include "engine/core/Text.h"
 #include "support/PixelTest.h"
@@ -11,8 +10,8 @@ namespace {
 using namespace engine;
 
 // Made without the sample's writer, so that the two cannot share a mistake. In the file's own space: the vertices
-// (1, 0), (3, 0) and (3, 1) hang on "Root", on "Tip", and by 1 : 3 on both. "Tip" stands at (2, 0); in a second it moves
-// to (4, 0) and turns from +x to +y.
+// (1, 0), (3, 0) and (3, 1) hang on "Root", on "Tip", and by 1 : 3 on both. "Tip" stands at (2, 0); in a second it
+// moves to (4, 0) and turns from +x to +y.
 constexpr std::string_view kArmData =
     "AACAPwAAAAAAAAAAAABAQAAAAAAAAAAAAABAQAAAgD8AAAAAAAAAAAEAAAAAAQAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAA"
     "AIA+AABAPwAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAAAAAAIA/AAAAAAAAAAAAAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAAAAAAAACAPwAA"
