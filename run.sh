@@ -33,24 +33,36 @@ echo "== The host, limited to 2 MiB a second"
 : > "$demo/host.log"
 $bin/orvane-devhost "$demo/host" --port 0 --rate 2048 >> "$demo/host.log" &
 host=$!
-trap 'kill $host 2>/dev/null && wait $host' EXIT
-until address=$(grep -om1 'http://[^ ]*' "$demo/host.log"); do
+trap 'kill $host 2>/dev/null && wait $host || true' EXIT
+until port=$(grep -oPm1 'game server .* port \K\d+' "$demo/host.log"); do
     kill -0 $host
     sleep 0.05
 done
+address=$(grep -om1 'http://[^ ]*' "$demo/host.log")
 cat "$demo/host.log"
 
-client=($bin/orvane --app "$demo/app" --data "$demo/data" --set "updateUrl=$address" --set "hostUrl=$address")
+client=($bin/orvane --app "$demo/app" --data "$demo/data" --set "updateUrl=$address" --set "hostUrl=$address"
+    --set "gamePort=$port")
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     cat > "$demo/input.json" <<END
 [{"waitFor": "nextVersion=2"}, {"frame": 45, "screenshot": "$demo/downloading.png"},
- {"waitFor": "scripts of version 2"}, {"frame": 30, "screenshot": "$demo/running.png"}, {"quit": 0}]
+ {"waitFor": "scripts of version 2"},
+ {"waitFor": "Tap to go on"}, {"frame": 3, "tap": [156, 72]}, {"waitFor": "Gate button"}, {"frame": 3, "tap": [156, 72]},
+ {"frame": 30, "screenshot": "$demo/running.png"}, {"quit": 0}]
 END
     # Nobody is there to answer an alert, so a client that has stopped at one is ended.
     client=(timeout --foreground 120 "${client[@]}" --headless --input "$demo/input.json")
 fi
 
+cat <<END
+== Things to try, after the two steps of the tutorial
+   Click the ground to walk. Open the gate, and click the quest to go through the portal to the other map.
+   The portrait at the top left shows the hero, who turns under a drag; the buttons at the bottom right open screens.
+   Restart starts the scripts anew. They are in sample/content/Lua: change one, and run this again.
+   End the host (kill $host) to see the game go on without its server.
+END
+
 echo "== The client; its whole log goes to $demo/client.log"
 "${client[@]}" "$@" | tee "$demo/client.log" |
-    sed -un '/InitLocalVer\|VersionHandler\|StartUnpackUPK\|InitGame\|^These are/p'
+    sed -un '/InitLocalVer\|VersionHandler\|StartUnpackUPK\|InitGame\|^These are\|^Session: \|^World: /p'
 [ ! -f "$demo/running.png" ] || echo "There is no display; see $demo/downloading.png and $demo/running.png"

@@ -24,6 +24,7 @@ std::string FolderSetting(std::string_view name, std::string_view fallback) {
 std::shared_ptr<PlatformData> Row(PlatformData row, std::string_view host, std::string_view updates,
                                   std::string_view errorLog) {
     row.host = FolderSetting("hostUrl", host);
+    row.port = Settings::Integer("gamePort", row.port);
     row.webUrl = row.versionUrl = row.webUrlR = row.versionUrlR = FolderSetting("updateUrl", updates);
     row.errorLogUrl = Settings::Text("errorLogUrl", errorLog);
     return std::make_shared<PlatformData>(std::move(row));

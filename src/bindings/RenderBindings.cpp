@@ -1,5 +1,6 @@
 #include "bindings/Bindings.h"
 #include "engine/script/Binder.h"
+#include "render/FlatMirror.h"
 #include "render/HeroAnimationCamera.h"
 #include "render/ImageEffects.h"
 #include "render/ModelSpinners.h"
@@ -30,6 +31,7 @@ void BindCameraEffects(Binder& lua) {
     lua.Class<SelvoImageEffectBase>("SelvoImageEffectBase").Fields();
     lua.Class<SelvoRadialBlur, SelvoImageEffectBase>("SelvoRadialBlur").Fields();
 
+    lua.Class<FlatMirror>("FlatMirror").Fields();
     lua.Class<SimpleShadowProjector>("SimpleShadowProjector")
         .Fields()
         .Method("GetShadowRT", &SimpleShadowProjector::GetShadowRT)

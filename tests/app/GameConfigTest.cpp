@@ -39,10 +39,12 @@ TEST_F(GameConfigTest, TheTagChoosesItsRowWhereverItStands) {
 TEST_F(GameConfigTest, SettingsReplaceTheAddressesOfEveryEdition) {
     Settings::Set("updateUrl", "/host");
     Settings::Set("hostUrl", "http://127.0.0.1:1/");
+    Settings::Set("gamePort", "9000");
     for (const auto& row : PlatformDataAll::all()) {
         EXPECT_THAT((std::array{row->webUrl, row->versionUrl, row->webUrlR, row->versionUrlR}),
                     testing::Each("/host/"));
         EXPECT_EQ(row->host, "http://127.0.0.1:1/");
+        EXPECT_EQ(row->port, 9000);
     }
 }
 

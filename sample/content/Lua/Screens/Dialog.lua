@@ -35,12 +35,13 @@ function Dialog.TappableItems(fill, choose)
 end
 
 --- A screen with `Open()` and `Close()`, either of which may be called twice. `setUp` gets each new copy of the
---- template "GUI/UI_<name>".
-function Dialog.Screen(name, title, setUp)
+--- template "GUI/UI_<name>"; `tearDown`, if there is one, is called before that goes.
+function Dialog.Screen(name, title, setUp, tearDown)
     local screen, frame, body = {}, nil, nil
 
     function screen.Close()
         if not Object.IsAlive(frame) then return end
+        if tearDown then tearDown() end
         Resourcer.Recycle(body, false)
         Resourcer.Recycle(frame, false)
         frame, body = nil, nil
