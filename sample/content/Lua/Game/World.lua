@@ -9,6 +9,7 @@ local MAPS = {
     vale_village = {id = "101", title = "Alder Vale", quest = "The road to the ruins", beyond = "vale_ruins"},
     vale_ruins = {id = "102", title = "Ember Ruins", quest = "The way home", beyond = "vale_village"},
 }
+local GROUND = Layers.MaskOf(Layers.Named("Phy"))
 local PORTAL_REACH = 1.2
 local FADE_SECONDS = 0.3
 
@@ -89,7 +90,7 @@ end
 
 --- The ground under a point of the screen, or nil.
 function World.GroundAt(screenPoint)
-    local hit = Physics.Cast(Scene.instance.mainCamera:ScreenRay(screenPoint), nil, AssetConst.PHY_LAYER)
+    local hit = Physics.Cast(Scene.instance.mainCamera:ScreenRay(screenPoint), nil, GROUND)
     return hit and hit.point
 end
 
