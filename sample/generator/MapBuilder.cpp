@@ -92,9 +92,10 @@ MapBuilder& MapBuilder::Pond(Vector2 center, float radius) {
     pond_ = {center, radius};
     Block(Figure::Circle(center, radius));
     // The water reaches in under the bank.
-    features_.push_back({"Pond", center, 0, radius + 1, kPondStep,
-                         Format(R"(, "layer": "Water", "components": [{0}, {{"type": "FlatMirror", "m_TextureSize": 512}}])",
-                                DrawingComponents(props::kDisc, "Water", false))});
+    features_.push_back(
+        {"Pond", center, 0, radius + 1, kPondStep,
+         Format(R"(, "layer": "Water", "components": [{0}, {{"type": "FlatMirror", "m_TextureSize": 512}}])",
+                DrawingComponents(props::kDisc, "Water", false))});
     return *this;
 }
 

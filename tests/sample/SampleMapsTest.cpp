@@ -16,8 +16,8 @@ protected:
     SampleMapsTest() {
         FileMap content;
         for (const std::string& name : ListFiles(SampleContentFolder())) {
-            const bool wanted = name.starts_with("Scenery/") || name == "Shader/Mirror.shader" || name.starts_with("Scenes/vale_com/") ||
-                                name.find(GetParam()) != std::string::npos;
+            const bool wanted = name.starts_with("Scenery/") || name == "Shader/Mirror.shader" ||
+                                name.starts_with("Scenes/vale_com/") || name.find(GetParam()) != std::string::npos;
             if (wanted) content[name] = ReadFile(SampleContentFolder() / name);
         }
         MakePackage(App(), content);
