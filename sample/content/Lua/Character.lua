@@ -1,4 +1,4 @@
--- The wanderer: a skeleton, dressed from parts. It is about 1.7 tall, stands on its origin and faces +z.
+-- The wanderer: a skeleton, dressed from parts. It is about 1.8 tall, stands on its origin and faces +z.
 
 local TYPE = "Wanderer"
 local FOLDER = "Roles/" .. TYPE
@@ -14,7 +14,7 @@ Character.forms = {
     legs = {"Boots"},
 }
 
--- The speed at which the feet of the walk do not slide.
+-- About the speed at which the feet of the walk do not slide.
 Character.walkSpeed = 1.9
 
 function Character.New(parent)

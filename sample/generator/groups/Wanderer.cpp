@@ -111,12 +111,14 @@ private:
         const Bone& inner = BoneNamed(innerName);
         const Bone& outer = BoneNamed(outerName);
         const float outwards = outer.joint.y > inner.joint.y ? 1 : -1;
-        for (const engine::Vertex& vertex : solid.Shape().vertices) {
+        engine::Geometry shape = solid.Shape();
+        for (engine::Vertex& vertex : shape.vertices) {
+            if (vertex.normal.y < 0) vertex.normal.y *= 0.1F;  // a chin in full shade would look like a beard
             const float beyond = (vertex.position.y - outer.joint.y) * outwards;
             const float share = innerName == outerName ? 0 : engine::Clamp01(0.5F + beyond / kBend);
             skin_.influences.push_back({{{SlotOf(inner), 1 - share}, {SlotOf(outer), share}}});
         }
-        shape_.Append(solid.Shape());
+        shape_.Append(shape);
         shape_.subMeshStarts.clear();
         return *this;
     }
@@ -166,7 +168,7 @@ Part Cap() {
 
 Part Helmet() {
     MeshBuilder head = Face();
-    head.Lathe({0, 1.14F, -0.06F}, {{0, 0}, {0.27F, 0}, {0.265F, 0.26F}}, 10, Rgb(0x8E99A8))
+    head.Lathe({0, 1.17F, -0.09F}, {{0, 0}, {0.245F, 0}, {0.24F, 0.23F}}, 10, Rgb(0x8E99A8))
         .Lathe({0, 1.38F, -0.015F}, {{0, 0}, {0.305F, 0}, {0.3F, 0.06F}, {0, 0.06F}}, 10, kGold)
         .Lathe({0, 1.44F, -0.015F}, {{0.285F, 0}, {0.24F, 0.13F}, {0.12F, 0.22F}, {0, 0.25F}}, 10, kSteel);
     OnBothSides([&](const std::string& /*side*/, float x) {

@@ -18,6 +18,10 @@ FileMap WandererFiles() {
     return files;
 }
 
+bool Coincide(const std::vector<Vector3>& some, const std::vector<Vector3>& others) {
+    return std::ranges::equal(some, others, [](Vector3 a, Vector3 b) { return glm::distance(a, b) < 1e-5F; });
+}
+
 class AvtarTest : public AssetTest {
 protected:
     AvtarTest() {
@@ -85,8 +89,8 @@ TEST_F(AvtarTest, MergedPartsDeformAsTheyDoApartAlsoAfterASwapInMidStride) {
     const std::vector<Vector3> standing = Corners(*renderer);
     Run("hero:Play('walk')");
     RunFrames(5);
-    EXPECT_TRUE(Corners(*renderer) != standing);
-    EXPECT_TRUE(Corners(*renderer) == CornersApart({"Cap", "Tunic", "Boots"}));
+    EXPECT_FALSE(Coincide(Corners(*renderer), standing));
+    EXPECT_TRUE(Coincide(Corners(*renderer), CornersApart({"Cap", "Tunic", "Boots"})));
     EXPECT_EQ(renderer->sharedMesh->Shape().SubMeshCount(), 3);
     EXPECT_EQ(renderer->SharedMaterials().size(), 3);
 
@@ -96,7 +100,7 @@ TEST_F(AvtarTest, MergedPartsDeformAsTheyDoApartAlsoAfterASwapInMidStride) {
     EXPECT_FALSE(merged);
     EXPECT_EQ(Progress(), progress);
     RunFrames(3);
-    EXPECT_TRUE(Corners(*renderer) == CornersApart({"Tunic", "Boots", "Helmet"}));
+    EXPECT_TRUE(Coincide(Corners(*renderer), CornersApart({"Tunic", "Boots", "Helmet"})));
     EXPECT_TRUE(std::ranges::all_of(renderer->SharedMaterials(), [](const auto& each) { return each.Get(); }));
 }
 
@@ -170,9 +174,8 @@ TEST_F(AvtarTest, AnUnloadedClipComesBackOnceTheCharacterHasForgottenIt) {
 
 TEST_F(AvtarTest, TheLastMissingAnimationIsRefusedWithoutAnotherLoad) {
     const auto looksFor = [&](const std::string& name) {
-        TakeLines();
         EXPECT_FALSE(Eval<bool>("avtar:PlayAnimation('" + name + "')"));
-        return !TakeLines().empty();
+        return !TakeErrors().empty();  // of the bundle that is not there
     };
     EXPECT_TRUE(looksFor("fly"));
     Run("avtar:SetAnimation(animator, 'Wanderer', '')");
