@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
+#include "engine/device/ExpansionFile.h"
 #include "engine/graphics/Gui.h"
 
 namespace orvane {
@@ -133,6 +134,7 @@ std::string AssetConst::localCacheURI() {
 }
 
 std::string AssetConst::localStreamURI() {
+    if (IsAndroidGoogleObbProject) return engine::ExpansionFile::MountPoint() + '/';
     return Platform::StreamingFolder() + PLATFROM_DIR;
 }
 

@@ -45,11 +45,6 @@ bool IsCheckBagMode() {
     return VersionMgr::instance().isIosCheckBag;
 }
 
-/// Only running scripts can turn check-bag mode on, so what starts them is packaged in plain form.
-bool IsObfuscated(std::string_view path) {
-    return IsCheckBagMode() && !AssetConst::IsAppSources(path);
-}
-
 std::string FileNameOf(std::string_view path) {
     return std::string(path) + AssetConst::BUNDLE_EXTENSION;
 }
@@ -220,6 +215,10 @@ std::string BundleCreater::Decryption(std::string bytes, int size) {
     const std::span<char> payload = std::span(bytes).subspan(AssetConst::IOS_Assets_ChangeSize ? HeadSizeOf(bytes) : 0);
     if (AssetConst::IOS_Assets_UseXXtea) XXTea::DecryptXor(payload, TheState().keyBytes);
     return LZ4Helper::DeCompress({payload.data(), payload.size()}, size);
+}
+
+bool BundleCreater::IsObfuscated(std::string_view path) {
+    return IsCheckBagMode() && !AssetConst::IsAppSources(path);
 }
 
 Ref<Bundle> BundleCreater::GetDecryptionBundle(std::string_view path) {

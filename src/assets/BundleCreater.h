@@ -70,6 +70,8 @@ public:
     static std::string Decryption(std::string bytes, int size);
 
 protected:
+    /// Only running scripts can turn check-bag mode on, so what starts them is packaged in plain form.
+    static bool IsObfuscated(std::string_view path);
     /// The obfuscated file of a path, or of a download; none, after an error line, when it is not listed or not there.
     static engine::Ref<engine::Bundle> GetDecryptionBundle(std::string_view path);
     static engine::Ref<engine::Bundle> GetDecryptionBundleByWWW(const engine::Download& download,

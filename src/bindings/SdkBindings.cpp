@@ -117,6 +117,7 @@ void BindAdapter(Binder& lua) {
         .Method("TakePhotoAndSave", &Forward<&SDKParent::TakePhotoAndSave>::Call)
         .Method("CheckOpenUIQA", &Forward<&SDKParent::CheckOpenUIQA>::Call)
         .Method("SetCurRoleInfo", &Forward<&SDKParent::SetCurRoleInfo>::Call)
+        .Method("AdjustDownloadURLPanel", &SDKHelper::AdjustDownloadURLPanel)
         .Method("OpenSDKPanel", &Forward<&SDKParent::OpenSDKPanel>::Call)
         .Method("ReqOpenExternalPermissions", &Forward<&SDKParent::ReqOpenExternalPermissions>::Call);
 }

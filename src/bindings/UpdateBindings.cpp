@@ -47,6 +47,8 @@ void BindVersionMgr(Binder& lua) {
         .Method("Step", &VersionMgr::Step)
         .Method("Clear", &VersionMgr::Clear)
         .Method("StartDecodeApp", &VersionMgr::StartDecodeApp)
+        .Method("CompleteDecodeApp", &VersionMgr::CompleteDecodeApp)
+        .Method("StopDeCodeApp", &VersionMgr::StopDeCodeApp)
         .Method("CheckUpdate", &VersionMgr::CheckUpdate)
         .Method("UpdateNextVersion", &VersionMgr::UpdateNextVersion)
         .Method("LoadPreload", &VersionMgr::LoadPreload)

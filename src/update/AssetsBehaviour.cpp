@@ -111,8 +111,8 @@ void AssetsBehaviour::Init(bool useUpdate) {
     AssetMgr::instance().Init();
     reports_.Activation();
 
-    ApplyOverride("sourcesUpdateURL.txt", VersionMgr::sourcesUpdateURL);
-    ApplyOverride("versionFileURL.txt", VersionMgr::versionFileURL);
+    ApplyOverride(host::kPatchHostOverride, VersionMgr::sourcesUpdateURL);
+    ApplyOverride(host::kVersionHostOverride, VersionMgr::versionFileURL);
     ApplyOverride("sourcesUpdateURLReserve.txt", VersionMgr::sourcesUpdateURLReserve);
     ApplyOverride("versionFileURLReserve.txt", VersionMgr::versionFileURLReserve);
     StartUpdate();

@@ -11,6 +11,10 @@ namespace orvane::host {
 inline constexpr std::string_view kVersionFile = "versionData.txt";
 inline constexpr std::string_view kAuditList = "auditVersion.txt";
 
+/// The files of the cache root whose texts stand in for the base URLs of the two hosts.
+inline constexpr std::string_view kPatchHostOverride = "sourcesUpdateURL.txt";
+inline constexpr std::string_view kVersionHostOverride = "versionFileURL.txt";
+
 /// The pack that leads to a patch is named after the patch before it, on the host and in the cache root.
 std::string PackName(int version);
 

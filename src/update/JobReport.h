@@ -32,4 +32,10 @@ private:
     State state_;
 };
 
+/// Calls a stored callback, if it is set, through a copy: it may replace or drop itself.
+template <class Callback, class... Arguments>
+void CallCopy(Callback callback, const Arguments&... arguments) {
+    if (callback) callback(arguments...);
+}
+
 }  // namespace orvane

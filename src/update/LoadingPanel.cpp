@@ -1,6 +1,7 @@
 #include "update/LoadingPanel.h"
 
 #include "engine/widgets/controls/Button.h"
+#include "platform/sdk/SDKHelper.h"
 #include "update/VersionMgr.h"
 
 namespace orvane {
@@ -16,12 +17,25 @@ void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+/// Every twentieth click on a hidden button opens the testers' panel.
+void WatchTesterEntry(const Ref<SceneObject>& entry) {
+    constexpr int kClicks = 20;
+    auto* button = entry ? entry->Get<engine::Button>() : nullptr;
+    if (!button) return;
+    const auto count = [clicks = 0]() mutable {
+        clicks = (clicks + 1) % kClicks;
+        if (clicks == 0) SDKHelper::instance()->AdjustDownloadURLPanel(true);
+    };
+    button->clicked.Connect(count).Detach();
+}
+
 }  // namespace
 
 void LoadingPanel::OnFirstFrame() {
     Show(ageWarnObj, false);
     Show(waitAnimObj, false);
     PaintVersions(engine::kTransparent);
+    WatchTesterEntry(Owner().FindChild("trsContent/openAdjustUI"));
 }
 
 void LoadingPanel::OnFrame() {

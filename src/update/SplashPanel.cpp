@@ -7,6 +7,7 @@
 #include "platform/reports/DataAnalysisToSDK.h"
 #include "scene/Scene.h"
 #include "update/AssetsBehaviour.h"
+#include "update/firstrun/DownloadObbExample.h"
 
 namespace orvane {
 
@@ -20,8 +21,11 @@ void SplashPanel::OnFirstFrame() {
     Logger::Log("SplashPanel.OnFirstFrame() IsAndroidGoogleObbProject={0}", config->IsAndroidGoogleObbProject);
     DataAnalysisToSDK::Report(DataAnalysisToSDK::DataType_InstallApp);
 
+    if (config->IsAndroidGoogleObbProject) return Owner().GetOrAdd<DownloadObbExample>()->SetEnabled(true);
+
     AssetMgr::useUpdate = !config->useLocalAssets;
     AssetsBehaviour::instance().Init(AssetMgr::useUpdate);
+    if (auto* gate = Owner().Get<DownloadObbExample>()) gate->SetEnabled(false);
 }
 
 void SplashPanel::OnFrame() {

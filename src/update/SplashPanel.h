@@ -9,8 +9,9 @@
 
 namespace orvane {
 
-/// Starts the update in the first frame, and steps `AssetsBehaviour` in every frame. No asset loads in the background
-/// without that, so it belongs on the object of `Engine`, which outlives the first level.
+/// Starts the update in the first frame (or hands that to `DownloadObbExample`), and steps `AssetsBehaviour` in every
+/// frame. No asset loads in the background without that, so it belongs on the object of `Engine`, which outlives the
+/// first level.
 class SplashPanel : public engine::Component {
 public:
     template <class Field>

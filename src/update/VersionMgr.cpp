@@ -19,6 +19,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
 #include "engine/core/FrameLoop.h"
@@ -58,12 +59,6 @@ constexpr int kPackBufferKiB = 2048;
 constexpr int kAppSplitBufferKiB = 512;
 constexpr int kStepsBeforeFailure = 30;
 constexpr int kUnpackPauseMilliseconds = 1;
-
-/// Calls a copy, since a callback may replace or drop itself.
-template <class Callback, class... Arguments>
-void Call(Callback callback, const Arguments&... arguments) {
-    if (callback) callback(arguments...);
-}
 
 /// Saves at once: a kill must not undo a step of the road.
 void Remember(const char* key, std::string_view value) {
@@ -203,6 +198,7 @@ void VersionMgr::StartUpdate(Action complete, ProgressHandler process, StateHand
 
 void VersionMgr::Step() {
     switch (state_) {
+        case UpdateState::deCodeApp: return UpdateDeCodeApp();
         case UpdateState::checkAudit: return CheckAudit();
         case UpdateState::check: return VersionHandler();
         case UpdateState::load: return loader_ ? loader_->Step() : void();
@@ -220,6 +216,7 @@ void VersionMgr::Clear() {
     record_.updated.clear();
     updateListDropped_ = true;
     newVersion_.clear();
+    packagedFiles_ = {};
     www_ = nullptr;
     job_ = nullptr;
     Dismiss(appSplitLoader_);
@@ -236,11 +233,11 @@ void VersionMgr::DropCallbacks() {
 }
 
 void VersionMgr::SetState(UpdateState state) {
-    if (std::exchange(state_, state) != state) Call(onState, state);
+    if (std::exchange(state_, state) != state) CallCopy(onState, state);
 }
 
 void VersionMgr::ReportProgress(int current, int total) const {
-    Call(onProcess, current, total);
+    CallCopy(onProcess, current, total);
 }
 
 // `Done` and `OnError` clean up before they call out, so that what a callback starts is left alone.
@@ -251,8 +248,8 @@ void VersionMgr::Done() {
     DropCallbacks();
     onAppUpdate = nullptr;
 
-    if (std::exchange(state_, UpdateState::done) != UpdateState::done) Call(tellState, UpdateState::done);
-    Call(complete);
+    if (std::exchange(state_, UpdateState::done) != UpdateState::done) CallCopy(tellState, UpdateState::done);
+    CallCopy(complete);
 }
 
 void VersionMgr::OnError(ErrorType type, const std::string& text, UpdateState errorState) {
@@ -261,9 +258,9 @@ void VersionMgr::OnError(ErrorType type, const std::string& text, UpdateState er
     Clear();
 
     state_ = errorState;
-    Call(tellState, errorState);
+    CallCopy(tellState, errorState);
     if (state_ == errorState) state_ = UpdateState::none;
-    Call(tellError, type, text);
+    CallCopy(tellError, type, text);
 }
 
 void VersionMgr::SetLocalUpdateVer(int level) {
@@ -300,13 +297,18 @@ bool VersionMgr::CheckAppDecode() const {
     return Preferences::GetString(kAppDecodeKey) != installVD_.appShowVersion;
 }
 
+void VersionMgr::MarkAppDecoded() const {
+    Remember(kAppDecodeKey, installVD_.appShowVersion);
+}
+
 void VersionMgr::StartDecodeApp() {
     Logger::Log("VersionMgr.StartDecodeApp()");
     if (CheckAppDecode()) {
+        decodeapptime_ = engine::Clock::RealTime();
         SetState(UpdateState::deCodeApp);
         ClearCache();
         SetState(UpdateState::wait);
-        Remember(kAppDecodeKey, installVD_.appShowVersion);
+        MarkAppDecoded();
         engine::CollectGarbage();
     }
     CheckUpdate();
@@ -410,7 +412,7 @@ bool VersionMgr::ReadVersionFile(std::string_view text) {
 void VersionMgr::CompareVersions() {
     if (installVD_.appVersion < serverVD_.appVersion && onAppUpdate) {
         SetState(UpdateState::wait);
-        return Call(onAppUpdate);
+        return CallCopy(onAppUpdate);
     }
 
     updateSize_ = GetUpdateVersionSize(record_.level);
@@ -425,7 +427,7 @@ void VersionMgr::CompareVersions() {
 
     if (!onCheckedUpdate) return hasUpdate ? UpdateNextVersion() : LoadPreload();
     SetState(UpdateState::wait);
-    Call(onCheckedUpdate, hasUpdate);
+    CallCopy(onCheckedUpdate, hasUpdate);
 }
 
 void VersionMgr::RaiseLevelToServers() {
@@ -689,7 +691,7 @@ void VersionMgr::AppSplitLoading() {
     if (job.error) {
         const ErrorHandler tellError = onError;
         SetState(UpdateState::error);
-        return Call(tellError, ErrorType::net, *job.error);
+        return CallCopy(tellError, ErrorType::net, *job.error);
     }
     Logger::LogWarning("AppSplitOnLoaded:_fileSize={0}", job.total);
     codeDone_ = false;

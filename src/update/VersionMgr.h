@@ -14,6 +14,7 @@
 #include "update/UpdateState.h"
 #include "update/VersionData.h"
 #include "update/VersionRecord.h"
+#include "update/firstrun/PackagedFiles.h"
 
 namespace engine {
 class Bundle;
@@ -71,6 +72,21 @@ public:
     /// The step of the state `checkLuaMD5`.
     void LoadAppLuaMd5();
     void StartLoadPreload();
+
+    // The first-run copy stage; see `PackagedFiles.h`.
+    /// Marks the first run as done, and stops the stage.
+    void CompleteDecodeApp();
+    /// Loads `streamingFileSizesEx` unless it is there, and goes on to the audit check. Scripts call it once they have
+    /// turned check-bag mode on.
+    void StopDeCodeApp();
+    /// On iOS it also gives `BundleCreater` its name map and key. Throws when a list is missing or malformed.
+    void InitAppFilesEx();
+    /// Starts the manager's own copier, which the state `deCodeApp` steps while `AssetConst::app_stream_lz4` is set.
+    void DodeAppNexts();
+    /// Decodes a packaged file into the cache root. Throws when it cannot.
+    void DeCodeFile(std::string bytes, const std::string& name);
+    /// What a copier's failure leads to: three more tries of the reset, and then an alert.
+    void _DecodeAppError(const std::string& error);
 
     UpdateState state() const { return state_; }
     /// Calls `onState` when it is a change.
@@ -145,8 +161,8 @@ public:
     std::string auditText;
     /// Check-bag mode: bundles are read from the package's obfuscated files. Only scripts set it.
     bool isIosCheckBag = false;
-    /// The size list for that mode, by file name. The first-run copier fills it.
-    engine::TextMap<std::string> streamingFileSizesEx;
+    /// The size list for that mode, by file name. `InitAppFilesEx` fills it.
+    SizeMap streamingFileSizesEx;
 
 private:
     VersionMgr();
@@ -154,6 +170,9 @@ private:
     void InitLocalVer();
     void UsePackagedLevel();
     void ClearCache();
+    void MarkAppDecoded() const;
+    void UpdateDeCodeApp();
+    void DodeAppNext() { packagedFiles_.RequestNext(); }
 
     /// The request that the current state waits for, once it has ended.
     std::shared_ptr<engine::Download> TakeFinishedRequest();
@@ -212,6 +231,11 @@ private:
     std::int64_t updateSize_ = 0;
     std::int64_t curDownSize_ = 0;
     std::int64_t curUnpackUpkSize_ = 0;
+
+    PackagedFileReader packagedFiles_;
+    int decodeNum_ = 0;
+    int errorCount_ = 0;
+    double decodeapptime_ = 0;  ///< the real time at which the first-run reset began
 
     std::vector<std::string> comFiles_;
     std::size_t preloadIndex_ = 0;

@@ -32,7 +32,8 @@ protected:
         ReplaceFile(Scratch() / "input.json",
                     Format(R"([{0} {{"waitFor": "running version"}}, {{"quit": 0}}])", input));
         std::vector<std::string> arguments{"--app", App(), "--data", data_, "--input", Scratch() / "input.json"};
-        arguments.insert(arguments.end(), {"--headless", "--size", "320x180", "--step", "0.03"});
+        arguments.insert(arguments.end(), {"--headless", "--step", "0.03"});
+        arguments.insert(arguments.end(), screen_.begin(), screen_.end());
         arguments.insert(arguments.end(),
                          {"--set", "updateUrl=" + updateUrl, "--set", "hostUrl=" + WebServer::DeadAddress()});
         arguments.insert(arguments.end(), {"--set", "logServerUrl="});
@@ -50,6 +51,7 @@ protected:
 
     Game game_;
     fs::path data_ = Scratch() / "phone";
+    std::vector<std::string> screen_{"--size", "320x180"};
 };
 
 class UpdateFromNginxTest : public UpdateRoadTest {
@@ -295,6 +297,69 @@ TEST_P(UpdateKillTest, LosesNothingAndNeverMixesVersions) {
     ExpectNothingFetchedTwice();
     ExpectCacheIsUpToDate();
     EXPECT_THAT(ReadFile(data_ / "prefs.json"), HasSubstr("1.0.3"));
+}
+
+class OtherBuildsThreads : public UpdateRoadTest {
+protected:
+    WebServer server_{game_.WebRoot()};
+};
+
+TEST_F(OtherBuildsThreads, AnExpansionFileBuildWaitsForItsFileAndThenStartsOnce) {
+    game_.Configure("IsAndroidGoogleObbProject", "true");
+    game_.Release(App());
+    ASSERT_FALSE(exists(App() / "streaming/and"));
+
+    const auto waiting = Start(server_.Address("ver/"), R"({"frame": 30, "quit": 0},)");
+    EXPECT_EQ(waiting->Wait(), 0);
+    EXPECT_THAT(waiting->Output(), AllOf(HasSubstr("Not Find Obb File :"), Not(HasSubstr("AssetsBehaviour.Init"))));
+
+    for (const std::string_view input : {R"({"frame": 5, "tap": [100, 40]},)", ""}) {
+        const auto client = Start(server_.Address("ver/"), input);
+        EXPECT_EQ(VersionRunBy(*client), 1);
+        EXPECT_EQ(client->Wait(), 0);
+        EXPECT_EQ(client->Errors(), "");
+        EXPECT_EQ(client->Output().find("AssetsBehaviour.Init"), client->Output().rfind("AssetsBehaviour.Init"));
+    }
+}
+
+TEST_F(OtherBuildsThreads, AnObfuscatedIosBuildLoadsItsAssetsInCheckBagMode) {
+    for (const char* field : {"useChangeSize", "useChangeName", "useXXtea"}) game_.Configure(field, "true");
+    game_.Write(
+        {{"Data/Now.txt", "at once"}, {"Props/Later.template", R"({"name": "over frames"})"}, {"Lua/Main.lua", R"(
+        function Main()
+            VersionMgr.instance.isIosCheckBag = true
+            VersionMgr.instance:StopDeCodeApp()
+            local text = Resourcer.GetBytes('Data', 'Now')
+            Resourcer.GetAsync('Props', 'Later', function(prop) print(text .. ', ' .. prop.name .. ': running version 1') end)
+        end)"}});
+    game_.Release(App());
+    ASSERT_FALSE(exists(App() / "streaming/and/data/now.bundle"));
+
+    screen_ = {"--platform", "ios", "--size", "320x180"};
+    const auto client = Start(server_.Address("ver/"));
+    EXPECT_EQ(client->WaitForLine("running version"), "at once, over frames: running version 1");
+    EXPECT_EQ(client->Wait(), 0);
+    EXPECT_EQ(client->Errors(), "");
+}
+
+TEST_F(OtherBuildsThreads, AnAddressSavedInTheTestersPanelIsUsedByTheNextStart) {
+    game_.Release(App());
+    fs::copy(game_.WebRoot() / "ver", Scratch() / "first", fs::copy_options::recursive);
+    game_.Patch();
+    fs::rename(game_.WebRoot() / "ver", game_.WebRoot() / "ver_test");
+    fs::rename(Scratch() / "first", game_.WebRoot() / "ver");
+
+    // A silent host keeps the loading screen up: its hidden corner, then "adjust URL", then the switch to the test
+    // folder.
+    server_.Misbehave("auditVersion", {.silent = true});
+    std::string clicks = R"({"waitFor": "AssetsBehaviour.StartUpdate"},)";
+    for (int click = 1; click <= 20; ++click) clicks += Format(R"({{"frame": {0}, "tap": [10, 470]}},)", 2 * click + 2);
+    clicks += R"({"frame": 46, "tap": [250, 230]}, {"frame": 52, "tap": [100, 75]}, {"frame": 58, "quit": 0},)";
+    screen_ = {"--size", "854x480"};
+    EXPECT_EQ(Start(server_.Address("ver/"), clicks, {"downloadTimeout=600"})->Wait(), 0);
+
+    server_.Behave();
+    EXPECT_EQ(VersionRunBy(*Start(server_.Address("ver/"))), 2);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ BuildOptions ReadBuildOptions(const std::filesystem::path& level) {
     read("useChangeSize", options.useChangeSize);
     read("useChangeName", options.useChangeName);
     read("useXXtea", options.useXXtea);
+    read("IsAndroidGoogleObbProject", options.IsAndroidGoogleObbProject);
     read("xxTeaKeyStr", options.xxTeaKeyStr);
     return options;
 }

@@ -12,7 +12,8 @@ struct BuildOptions {
     bool useChangeSize = false;
     bool useChangeName = false;
     bool useXXtea = false;
-    std::string xxTeaKeyStr;  ///< empty leaves the setting in force
+    bool IsAndroidGoogleObbProject = false;  ///< the streaming root goes into the expansion file
+    std::string xxTeaKeyStr;                 ///< empty leaves the setting in force
 
     bool Obfuscates() const { return useChangeSize || useChangeName || useXXtea; }
     /// The client ignores the split while it runs on built-in assets.

@@ -7,8 +7,10 @@
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Settings.h"
+#include "engine/device/ExpansionFile.h"
 #include "io/BundleCryptosystem.h"
 #include "io/Codec.h"
+#include "io/EncryptUtil.h"
 #include "io/IOSBundleToXXTea.h"
 #include "io/LZ4Helper.h"
 #include "io/Paths.h"
@@ -54,8 +56,10 @@ public:
           options_(options),
           resources_(app / "resources"),
           streaming_(app / "streaming" / AssetConst::PLATFROM_DIR_NAME),
-          bundles_(app / "bundles") {
+          bundles_(app / "bundles"),
+          store_(engine::ExpansionFile::StoreFolder(app)) {
         // Nothing of an earlier build may be left to ship.
+        remove_all(store_);
         for (const fs::path& folder : {resources_, streaming_, bundles_}) {
             remove_all(folder);
             create_directories(folder);
@@ -93,6 +97,7 @@ public:
             ReplaceFile(streaming_ / sizeListName, AssetConst::DicToVer(sizes));
         }
         for (const auto& [name, size] : plain) ReplaceFile(streaming_ / name, ReadFile(bundles_ / name));
+        if (options_.IsAndroidGoogleObbProject) MoveIntoExpansionFile();
         return sizes.size();
     }
 
@@ -125,11 +130,24 @@ private:
         }
     }
 
+    /// The file is named after its content, so that a device tells it from that of any other build.
+    void MoveIntoExpansionFile() const {
+        ZipWriter zip(0);  // bundles are compressed already
+        std::string digests;
+        for (const std::string& name : engine::ListFiles(streaming_)) {
+            zip.AddFile(name, streaming_ / name);
+            digests += name + EncryptUtil::md5(ReadFile(streaming_ / name));
+        }
+        zip.Save(store_ / ("main." + EncryptUtil::md5(digests).substr(0, 8) + ".obb"));
+        remove_all(streaming_);
+    }
+
     const Content& content_;
     const BuildOptions& options_;
     fs::path resources_;
     fs::path streaming_;
     fs::path bundles_;
+    fs::path store_;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "net/TcpGameClientForLua.h"
 #include "platform/reports/DataAnalysisToSDK.h"
 #include "platform/sdk/SDKFactory.h"
+#include "update/AdjustDownloadURL.h"
 
 namespace orvane {
 namespace {
@@ -100,6 +101,15 @@ void SDKHelper::SetCheckBindRoleHandler(Callback valid, Callback invalid) {
 void SDKHelper::SetMoblieHandler(Callback electricityChanged, Callback wifiChanged) {
     changeElectricityStrength_ = std::move(electricityChanged);
     changeWifiStrength_ = std::move(wifiChanged);
+}
+
+void SDKHelper::AdjustDownloadURLPanel(bool needShow) {
+    try {
+        if (needShow) Owner().GetOrAdd<AdjustDownloadURL>();
+        if (auto* panel = Owner().Get<AdjustDownloadURL>()) panel->SetEnabled(needShow);
+    } catch (const std::exception& error) {
+        engine::Log::Error("AdjustDownloadURLPanel ERROR!!! needShow={0} ; msg = {1}", needShow, error.what());
+    }
 }
 
 void SDKHelper::ShowLoginView() {

@@ -69,6 +69,9 @@ public:
     void SetCheckBindRoleHandler(Callback valid, Callback invalid);
     void SetMoblieHandler(Callback electricityChanged, Callback wifiChanged);
 
+    /// Shows or hides the testers' panel of update addresses.
+    void AdjustDownloadURLPanel(bool needShow);
+
     void ShowLoginView();
     void AutoLogin(bool needInputPassword);
     void LogOut();
