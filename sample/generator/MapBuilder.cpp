@@ -280,8 +280,9 @@ void MapBuilder::Write(const Content& content) const {
     const std::string path = "Scenes/" + name_;
     content.Write(path + ".level", LevelJson());
     content.Write(path + "/Ground.glb", GltfWriter().AddMesh("Ground", Ground()).Glb());
+    // Not beside the level: the asset cache takes every path in "Scenes/" for a level's, and answers no object.
     content.Write(
-        path + "/Sky.material",
+        Format("Skies/{0}.material", name_),
         Format(R"({{"shader": "Sky", "properties": {{"_TopColor": {0}, "_HorizonColor": {1}, "_BottomColor": {1}}}}})",
                Json(landscape_.sky), Json(landscape_.haze)));
     WriteWalkMap(content);

@@ -63,7 +63,7 @@ public:
     MapBuilder& Scatter(const Prop& prop, int count);
     MapBuilder& Woods(const Prop& prop, int count);
 
-    /// Writes "Scenes/NAME.level", its ground and sky in "Scenes/NAME/", and its four files in "Terrains/".
+    /// Writes "Scenes/NAME.level", its ground in "Scenes/NAME/", "Skies/NAME.material", and four files in "Terrains/".
     void Write(const Content& content) const;
 
 private:

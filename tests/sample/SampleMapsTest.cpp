@@ -1,6 +1,8 @@
 #include "assets/AssetMgr.h"
+#include "assets/Resourcer.h"
 #include "engine/content/Levels.h"
 #include "engine/core/Files.h"
+#include "engine/graphics/Material.h"
 #include "scene/map/MapTerrain.h"
 #include "support/EngineTest.h"
 #include "support/Package.h"
@@ -40,6 +42,8 @@ TEST_P(SampleMapsTest, TheLevelAndItsWalkMapAgree) {
         EXPECT_TRUE(terrain.IsWalkable(place)) << path;
         EXPECT_NEAR(MapTerrain::SampleTerrainPosition(place + kUp).y, place.y, 0.05) << path;
     }
+    EXPECT_TRUE(Resourcer::GetMaterial("Skies/" + GetParam()));
+
     const Vector3 start = PlaceOf("Markers/Start");
     const Vector3 portal = PlaceOf("Features/Portal");
     const Vector3 pond = PlaceOf("Features/Pond");

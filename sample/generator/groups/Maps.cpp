@@ -43,6 +43,8 @@ MapBuilder Village() {
         map.Terrace(place, 3).Place(kHouse, place, turn, 1.1F);
     }
     for (const float bearing : {40.0F, 150.0F, 230.0F, 320.0F}) map.Place(kLantern, Around(kSquare, 5.3F, bearing));
+    // On the far bank, where the camera sees them in the water.
+    map.Place(kOak, {-15.5F, -6.5F}, 0, 1.2F).Place(kPine, {-13, -4.5F}, 0, 1.3F).Place(kRock, {-16, -9.5F});
     map.Scatter(kOak, 16).Scatter(kPine, 14).Scatter(kRock, 10).Scatter(kFlowers, 60);
     return map.Woods(kPine, 90).Woods(kOak, 30);
 }
@@ -75,6 +77,7 @@ MapBuilder Ruins() {
         map.Place(index % 3 == 0 || index == 7 ? kStump : kPillar, Around(kRing, 5.3F, bearing), bearing);
     }
     map.Place(kLantern, {2.5F, -1.8F}).Place(kLantern, {-2.5F, -1.8F});
+    map.Place(kMaple, {-11.5F, -9.5F}, 0, 1.2F).Place(kPillar, {-9, -7.5F});
     map.Scatter(kMaple, 20).Scatter(kPine, 8).Scatter(kRock, 22).Scatter(kStump, 4).Scatter(kFlowers, 20);
     return map.Woods(kPine, 60).Woods(kMaple, 55);
 }

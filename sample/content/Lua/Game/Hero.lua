@@ -15,7 +15,7 @@ local goal, shadow
 local path = {}
 local sinceStep = 0
 
-local function Level(point)
+local function Flat(point)
     return Vector3(point.x, 0, point.z)
 end
 
@@ -46,7 +46,7 @@ end
 local function Walk(delta)
     if #path == 0 then return end
     local object = Hero.object
-    local here = Level(object.position)
+    local here = Flat(object.position)
     local ahead = path[1] - here
     local distance = math.min(SPEED * delta, ahead.length)
     if distance > 0 then
@@ -121,7 +121,7 @@ function Hero.Stop()
 end
 
 function Hero.IsNear(object, metres)
-    return Level(Hero.object.position):Distance(Level(object.position)) < metres
+    return Flat(Hero.object.position):Distance(Flat(object.position)) < metres
 end
 
 return Hero

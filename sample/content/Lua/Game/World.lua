@@ -51,7 +51,7 @@ end
 local function Furnish(name, marker)
     terrain:InitObstacle(name)
     terrain:InitSafetyArea(name)
-    Scene.instance:SetSkyBox(("Scenes/%s/Sky"):format(name))
+    Scene.instance:SetSkyBox("Skies/" .. name)
     FillPond(SceneObject.Find("Features/Pond"))
     Gate.Attach(SceneObject.Find("Features/Gate"))
     Hero.Place(SceneObject.Find("Markers/" .. marker).position, SceneObject.Find("Sun"))
