@@ -66,6 +66,17 @@ SocketManager& SocketManager::instance() {
     return manager;
 }
 
+std::optional<std::string_view> SocketManager::TakeMessage(std::string_view& received) {
+    if (received.size() < kLengthSize) return std::nullopt;
+    const int length = ByteConverter::GetLittleEndian(NumberAt<std::int32_t>(received.data()));
+    if (length < 0 || length > kMaxLength) throw SocketError(engine::Format("Not a message length: {0}", length));
+    if (received.size() < kLengthSize + length) return std::nullopt;
+
+    const std::string_view message = received.substr(kLengthSize, length);
+    received.remove_prefix(kLengthSize + length);
+    return message;
+}
+
 void SocketManager::Connect(std::string ip, int port) {
     thread_ = {};
     target_.host = std::move(ip);
@@ -141,13 +152,9 @@ void SocketManager::Exchange(TcpClient& client, TcpSocket& socket, const std::st
 
 void SocketManager::DispatchMessages(std::string& received) {
     std::string_view unread = received;
-    while (unread.size() >= kLengthSize) {
-        const int length = ByteConverter::GetLittleEndian(NumberAt<std::int32_t>(unread.data()));
-        if (length < 0 || length > kMaxLength) throw SocketError(engine::Format("Not a message length: {0}", length));
-        if (unread.size() < kLengthSize + length) break;
-        const auto message = std::make_shared<engine::ByteBuffer>(std::string(unread.substr(kLengthSize, length)));
+    while (const std::optional<std::string_view> bytes = TakeMessage(unread)) {
+        const auto message = std::make_shared<engine::ByteBuffer>(std::string(*bytes));
         Dispatch(this, SOCKET_DATA, std::vector{ScriptValue::Of(message)});
-        unread.remove_prefix(kLengthSize + length);
     }
     received.erase(0, received.size() - unread.size());
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ public:
     static constexpr int kMaxLength = 16 << 20;
 
     static SocketManager& instance();
+
+    /// Takes the first message off the front of received bytes; none while it is incomplete. Throws `SocketError` for
+    /// a length that no message has. Any thread.
+    static std::optional<std::string_view> TakeMessage(std::string_view& received);
 
     /// The scripts call it before the first connect. Each connection gathers its bytes in a buffer of its own, so
     /// there is nothing to prepare.

@@ -219,6 +219,60 @@ TEST_F(UpdateRoadTest, QuitsPromptlyWhileBackgroundDownloadsStall) {
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(9));
 }
 
+/// Fills the disk at each write of a first start with two patches in turn. The shares let CTest spread the turns.
+class UpdateFullDiskTest : public UpdateRoadTest, public testing::WithParamInterface<int> {
+public:
+    static constexpr int kShares = 8;
+
+protected:
+    UpdateFullDiskTest() {
+        game_.Release(App());
+        game_.Patch({{"Data/A.txt", "2"}});
+        game_.Patch({{"Data/A.txt", "3"}});
+    }
+
+    /// The client quits at an alert, as it does once the scripts run.
+    std::unique_ptr<Process> PlayUntilFullAt(int write) const {
+        const fs::path library = fs::read_symlink("/proc/self/exe").replace_filename("libfull-disk.so");
+        setenv("LD_PRELOAD", library.c_str(), 1);
+        setenv("FULL_DISK_FOLDER", data_.c_str(), 1);
+        setenv("FULL_DISK_AT", std::to_string(write).c_str(), 1);
+        std::unique_ptr<Process> client = Start(server_.Address("ver/"));
+        unsetenv("LD_PRELOAD");
+
+        if (client->WaitForLine("AssetsBehaviour.Alert()")) client->Signal(SIGTERM);
+        EXPECT_EQ(client->Wait(), 0) << client->Errors();
+        return client;
+    }
+
+    WebServer server_{game_.WebRoot()};
+};
+INSTANTIATE_TEST_SUITE_P(Shares, UpdateFullDiskTest, testing::Range(0, UpdateFullDiskTest::kShares));
+
+TEST_P(UpdateFullDiskTest, AlertsOrCompletesAndTheNextStartCompletes) {
+    for (int write = GetParam() + 1; !HasFailure(); write += kShares) {
+        data_ = Scratch() / Format("phone{0}", write);
+        const std::unique_ptr<Process> cramped = PlayUntilFullAt(write);
+        SCOPED_TRACE(Format("write {0}: {1}", write, cramped->Errors()));
+        if (cramped->Errors().find("The disk fills") == std::string::npos) {
+            EXPECT_GT(write, kShares) << "the disk never filled";
+            return;
+        }
+        if (!cramped->WaitForLine("AssetsBehaviour.Alert()")) {
+            EXPECT_EQ(VersionRunBy(*cramped), 3);
+            ExpectCacheIsUpToDate();
+        }
+
+        const std::unique_ptr<Process> roomy = Start(server_.Address("ver/"));
+        EXPECT_EQ(roomy->Wait(), 0);
+        EXPECT_EQ(VersionRunBy(*roomy), 3);
+        EXPECT_EQ(roomy->Errors(), "");
+        ExpectCacheIsUpToDate();
+        EXPECT_EQ(ReadFile(data_ / "assets/versionData"), ";3;");
+        EXPECT_THAT(ReadFile(data_ / "prefs.json"), HasSubstr("1.0.3"));
+    }
+}
+
 /// Kills the client again and again during an update of two patches, whose files overlap.
 class UpdateKillTest : public UpdateRoadTest, public testing::WithParamInterface<unsigned> {
 protected:
