@@ -1,6 +1,5 @@
-#include "fuzz/Target.h"
-
 #include "engine/core/Text.h"
+#include "fuzz/Target.h"
 #include "support/Archives.h"
 #include "support/EngineTest.h"
 #include "support/SampleAssets.h"

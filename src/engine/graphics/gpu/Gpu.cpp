@@ -18,6 +18,7 @@ namespace {
 constexpr int kWorkUnit = 31;
 
 bool deviceOpen = false;
+long liveNames = 0;
 
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
@@ -146,9 +147,15 @@ GpuName::GpuName(Kind kind) : kind_(kind) {
         case Kind::VertexArray: glGenVertexArrays(1, &value_); break;
         case Kind::Program: value_ = glCreateProgram(); break;
     }
+    ++liveNames;
+}
+
+long GpuName::LiveCount() {
+    return liveNames;
 }
 
 GpuName::~GpuName() {
+    --liveNames;
     if (!deviceOpen) return;
     switch (kind_) {
         case Kind::Texture: glDeleteTextures(1, &value_); break;

@@ -42,6 +42,9 @@ public:
 
     unsigned Value() const { return value_; }
 
+    /// How many there are, of all kinds.
+    static long LiveCount();
+
 private:
     Kind kind_;
     unsigned value_ = 0;
