@@ -1,6 +1,8 @@
 #include "assets/BundleCreaterEX.h"
 
-#include <set>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "app/Engine.h"
 #include "assets/AssetConst.h"
@@ -8,7 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/device/ExpansionFile.h"
 #include "engine/web/Download.h"
-#include "io/ArchiveReader.h"
+#include "io/ZipReader.h"
 #include "update/VersionMgr.h"
 
 namespace orvane {
@@ -21,8 +23,9 @@ using engine::Ref;
 
 struct State {
     std::string zipPath;
-    std::set<std::string> zipEntryMap;
-    engine::TextMap<bool> hasUpdateMap;  ///< whether the cache root has a bundle, as last seen
+    std::optional<ZipReader> zipArchive;       ///< kept open: opening reads the list of all its entries
+    engine::TextMap<std::size_t> zipEntryMap;  ///< the index of each file in it
+    engine::TextMap<bool> hasUpdateMap;        ///< whether the cache root has a bundle, as last seen
 };
 
 State& TheState() {
@@ -34,21 +37,21 @@ std::string EntryOf(std::string_view path) {
     return std::string(path) + AssetConst::BUNDLE_EXTENSION;
 }
 
-void ForEachFile(const std::function<void(const std::string& name, const ByteProducer& content)>& visit) {
-    const auto onEntry = [&](const ArchiveEntry& entry, const ByteProducer& content) {
-        if (entry.kind == ArchiveEntry::Kind::File) visit(entry.name, content);
-    };
-    ReadArchive(TheState().zipPath, {onEntry, [](std::int64_t /*compressedSize*/) {}, [] {}});
+/// Throws when the expansion file is damaged, and then maps nothing.
+void MapEntries(State& state) {
+    ZipReader archive = ZipReader::OpenFile(state.zipPath);
+    engine::TextMap<std::size_t> entries;
+    for (std::size_t index = 0; index < archive.Count(); ++index) {
+        const ArchiveEntry entry = archive.Entry(index);
+        if (entry.kind == ArchiveEntry::Kind::File) entries.try_emplace(entry.name, index);
+    }
+    state.zipArchive = std::move(archive);
+    state.zipEntryMap = std::move(entries);
 }
 
-ByteProducer ContentOf(const std::string& entry) {
-    return [entry](const ByteSink& sink) {
-        bool found = false;
-        ForEachFile([&](const std::string& name, const ByteProducer& content) {
-            if (name == entry && !std::exchange(found, true)) content(sink);
-        });
-        if (!found) throw CodecError(entry + " is no longer in the expansion file");
-    };
+/// The entry must be mapped.
+void ReadEntry(const std::string& entry, const ByteSink& sink) {
+    TheState().zipArchive->Read(TheState().zipEntryMap.at(entry), sink);
 }
 
 }  // namespace
@@ -59,7 +62,7 @@ void BundleCreaterEX::Init() {
     if (!state.zipEntryMap.empty()) return;
     state.zipPath = ExpansionFile::MainPath(ExpansionFile::Folder().value_or("")).value_or("");
     if (!engine::IsFile(state.zipPath)) return Log::Error("not zip file  {0}", state.zipPath);
-    ForEachFile([&](const std::string& name, const ByteProducer& /*content*/) { state.zipEntryMap.insert(name); });
+    MapEntries(state);
     Log::Error("zipEntryMap.count:  {0}", state.zipEntryMap.size());
     UnzipPreLoadBundle();
 }
@@ -80,7 +83,8 @@ bool BundleCreaterEX::UnzipBundleToCache(std::string_view path) {
         return false;
     }
     try {
-        WriteToFile(engine::JoinInside(AssetConst::localCacheURI(), EntryOf(path)), ContentOf(EntryOf(path)));
+        WriteToFile(engine::JoinInside(AssetConst::localCacheURI(), EntryOf(path)),
+                    std::bind_front(ReadEntry, EntryOf(path)));
         return true;
     } catch (const std::exception& error) {
         Log::Error("{0} unZip bundle error: {1}", path, error.what());
@@ -121,7 +125,7 @@ Ref<Bundle> BundleCreaterEX::LoadBundleFromZip(std::string_view path) {
         return {};
     }
     std::string bytes;
-    if (!engine::Guard([&] { ContentOf(entry)([&](std::string_view piece) { bytes += piece; }); })) return {};
+    if (!engine::Guard([&] { ReadEntry(entry, [&](std::string_view piece) { bytes += piece; }); })) return {};
     return Bundle::OpenBytes(std::move(bytes), GetBundleZipWWWPath(path));
 }
 

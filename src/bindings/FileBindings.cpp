@@ -46,20 +46,30 @@ void BindFileTool(Binder& lua) {
                     return FileTool::WriteAllText(path.value_or(""), contents.value_or(""), append.value_or(false));
                 })
         .Static("GetFileContent",
-                [](const std::string& address, const Text& fallback) {
-                    return FileTool::GetFileContent(address, fallback.value_or(""));
+                [](const Text& address, const Text& fallback) {
+                    return FileTool::GetFileContent(address.value_or(""), fallback);
                 })
         .Static("CreateDirectory", &FileTool::CreateDirectory)
         .Static("DeleteFile", [](const Text& path) { FileTool::DeleteFile(path.value_or("")); })
-        .Static("DeleteDirectory", &FileTool::DeleteDirectory)
+        .Static("DeleteDirectory",
+                [](const Text& path, Flag recursive) {
+                    return FileTool::DeleteDirectory(path.value_or(""), recursive.value_or(false));
+                })
         .Static("DeleteEmptyFolder", &FileTool::DeleteEmptyFolder)
         .Static("GetAllFilePaths", Pick<const std::string&, std::string_view, SearchScope>(&FileTool::GetAllFilePaths))
         .Static("GetAllFilePaths",
                 Pick<const std::vector<std::string>&, std::string_view, SearchScope>(&FileTool::GetAllFilePaths))
         .Static("ReplaceExt", &FileTool::ReplaceExt)
-        .Static("Copy", &FileTool::Copy)
-        .Static("CopyFullPath", &FileTool::CopyFullPath)
-        .Static("Move", &FileTool::Move)
+        .Static("Copy",
+                [](const Text& source, const Text& target, Flag overwrite) {
+                    return FileTool::Copy(source.value_or(""), target.value_or(""), overwrite.value_or(false));
+                })
+        .Static("CopyFullPath",
+                [](const Text& source, const Text& target, Flag overwrite) {
+                    return FileTool::CopyFullPath(source.value_or(""), target.value_or(""), overwrite.value_or(false));
+                })
+        .Static("Move", [](const Text& source,
+                           const Text& target) { return FileTool::Move(source.value_or(""), target.value_or("")); })
         .Static("MoveFolderTo", &FileTool::MoveFolderTo)
         .Static("CopyFolderTo", &FileTool::CopyFolderTo)
         .Static("Compress", &FileTool::Compress)

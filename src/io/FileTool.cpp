@@ -213,13 +213,14 @@ bool FileTool::WriteAllText(const std::string& path, std::string_view contents, 
     }
 }
 
-std::string FileTool::GetFileContent(const std::string& address, const std::string& defaultValue) {
+std::optional<std::string> FileTool::GetFileContent(const std::string& address,
+                                                    const std::optional<std::string>& defaultValue) {
     const std::shared_ptr<engine::Download> download = engine::Download::Get(address);
     download->Wait();
     if (download->HasFailed()) {
         Logger::Log("FileTool:GetFileContent() www.error:{0}", download->Error());
         Logger::Log("FileTool:GetFileContent() IsExistFile No str_path:{0} str_file_content:{1}", address,
-                    defaultValue);
+                    defaultValue.value_or(""));
         return defaultValue;
     }
     Logger::Log("FileTool:GetFileContent() IsExistFile  str_path:{0} str_file_content:{1}", address, download->Text());

@@ -59,7 +59,8 @@ public:
                              TextEncoding encoding = utf8);
     /// The text at any address that `engine::Download` takes, or the default when that fails. It blocks for no longer
     /// than the download's own time-out allows. Main thread only.
-    static std::string GetFileContent(const std::string& address, const std::string& defaultValue);
+    static std::optional<std::string> GetFileContent(const std::string& address,
+                                                     const std::optional<std::string>& defaultValue);
 
     /// Makes the folder part of a path: "a/b" for "a/b/c", and "a/b/c" for "a/b/c/". Answers none when there was
     /// nothing to make. Throws.

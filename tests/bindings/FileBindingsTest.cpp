@@ -15,6 +15,7 @@ TEST_F(FileBindingsTest, ScriptsWriteListAndCompressFiles) {
         assert(FileTool.ReadAllText(root .. "missing") == nil)
         assert(FileTool.GetFileContent("file://" .. root .. "a/one.txt", "default") == "é\0\255")
         assert(FileTool.GetFileContent("file://" .. root .. "missing", "default") == "default")
+        assert(FileTool.GetFileContent("file://" .. root .. "missing") == nil)
 
         local info = FileTool.GetFileInfo(root .. "a/one.txt")
         assert(info.exists and info.length == 4 and info.name == "one.txt" and info.fullName == root .. "a/one.txt")
@@ -39,6 +40,9 @@ TEST_F(FileBindingsTest, AbsentArgumentsAreLinesAndOtherFailuresAreErrors) {
         assert(FileTool.WriteAllText(nil, "text") == false)
         assert(FileTool.WriteBytesToFile("never", nil) == false)
         assert(not FileTool.IsExistFile(nil) and not EncryptUtil.IsNumeric(nil))
+        assert(FileTool.DeleteDirectory(nil, true) == false)
+        assert(FileTool.Copy(nil, "never", true) and FileTool.Move(nil, "never"))
+        assert(FileTool.GetFileContent(nil, "default") == "default")
     )lua");
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("FileTool.WriteAllText(),args Error", "FileTool.writeBytesToFile(),args Error"));

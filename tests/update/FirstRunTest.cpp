@@ -186,6 +186,8 @@ TEST_F(ExpansionFileThreads, TheOtherLocatorOpensAndExtractsItsEntries) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("zipEntryMap.count:  ")));
     EXPECT_THAT(InstalledFiles(DataFolder()), ElementsAre(testing::Key("data/1.bundle")));
 
+    // The archive stays open, so its name is not needed again.
+    std::filesystem::remove(*engine::ExpansionFile::MainPath(*engine::ExpansionFile::Folder()));
     EXPECT_TRUE(BundleCreaterEX::GetBundle("data/2")->MainAsset());
     EXPECT_FALSE(BundleCreaterEX::GetBundle("data/none"));
     EXPECT_FALSE(BundleCreaterEX::GetBundleByPath("data/2"));
