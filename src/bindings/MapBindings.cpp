@@ -31,6 +31,14 @@ void BindGrid(Binder& lua) {
         .Method("getNodeBy", &Grid::getNodeBy);
 }
 
+/// The scripts get nil for no path.
+std::optional<std::vector<engine::Vector2>> FindGridPath(AStar& finder, float startX, float startY, float endX,
+                                                         float endY) {
+    std::vector<engine::Vector2> path = finder.FindPath(startX, startY, endX, endY);
+    if (path.empty()) return std::nullopt;
+    return path;
+}
+
 void PutOwnerOnGround(engine::Component& target, std::optional<Vector3> pt) {
     MapTerrain::SampleTerrainPositionAndSetPos(&target.Owner(), pt);
 }
@@ -46,6 +54,7 @@ std::pair<bool, float> Raycast(Vector3 pos, const engine::ScriptValue& /*y*/) {
 
 void BindMap(Binder& lua) {
     BindGrid(lua);
+    lua.Class<AStar>("AStar").Constant("COST_MAXVALUE", AStar::COST_MAXVALUE).Method("FindPath", &FindGridPath);
 
     lua.Class<MapTerrain>("MapTerrain")
         .Constant("OBSTACLE_FLG", MapTerrain::OBSTACLE_FLG)
@@ -54,6 +63,7 @@ void BindMap(Binder& lua) {
         .Constant("AREAID_FLG", MapTerrain::AREAID_FLG)
         .Static("GetInstance", &MapTerrain::GetInstance)
         .Property("grid", &MapTerrain::grid)
+        .Property("astar", [](MapTerrain& terrain) { return &terrain.astar(); })
         .Method("InitTerrain", &MapTerrain::InitTerrain)
         .Method("InitObstacle", &MapTerrain::InitObstacle)
         .Method("InitSafetyArea", &MapTerrain::InitSafetyArea)

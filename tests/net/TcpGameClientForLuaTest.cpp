@@ -127,6 +127,17 @@ TEST_P(GameClientThreads, ListenersRunBeforeTheScriptsGateUntilTheyAreRemoved) {
     EXPECT_THAT(Hear(1), ElementsAre("770:x"));
 }
 
+TEST_P(GameClientThreads, AListenerReadsAJsonBodyAsPlainValues) {
+    Connect();
+    Run("Net.AddDataPacketListener(9, function(event) body = event.body end)");
+    server_.Write(GameFrame{9, 0, R"({"id":9007199254740993,"items":[{"count":2},null,1.5,"x",false]})"}.Wire());
+    Hear(1);
+    for (const char* holds : {"body.id == '9007199254740993'", "body.items[1].count == 2", "body.items[2] == nil",
+                              "body.items[3] == 1.5", "body.items[4] == 'x'", "body.items[5] == false"}) {
+        EXPECT_TRUE(Eval<bool>(holds)) << holds;
+    }
+}
+
 TEST_P(GameClientThreads, AConnectThatCannotBeMadeFails) {
     for (const std::string& target : {Format("'127.0.0.1', {0}", LoopbackServer::DeadPort()), Format("'127.0.0.1', -1"),
                                       Format("'', {0}", server_.Port()), Format("'::1', {0}", server_.Port())}) {

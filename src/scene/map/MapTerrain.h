@@ -39,6 +39,8 @@ public:
     /// Null before the first `InitTerrain`, and while no obstacles are loaded.
     const std::shared_ptr<Grid>& grid() const { return grid_; }
     const std::shared_ptr<MapObstacle>& obstacle() const { return obstacle_; }
+    /// The one finder, which turns to each new grid.
+    AStar& astar() { return astar_; }
 
     bool IsWalkable(engine::Vector3 pt) const;
     /// Whether a character can stand and turn there.

@@ -95,6 +95,15 @@ TEST_F(MapTerrainTest, APathIsInCentimetresWithHalvesToTheEvenOne) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("field_areaid")));
 }
 
+TEST_F(MapTerrainTest, TheFinderFollowsTheMapAndAnswersInGridCoordinates) {
+    Run("finder = MapTerrain.GetInstance().astar");
+    AddMap("field", walkmap::Picture(8, "........"));
+    Enter("field");
+
+    EXPECT_EQ(Eval<Vector2>("finder:FindPath(2, 2, 5, 3)[1]"), Vector2(5, 3));
+    EXPECT_TRUE(Eval<bool>("finder:FindPath(2, 2, 2, 2) == nil"));
+}
+
 TEST_F(MapTerrainTest, QuestionsTakeRowsFromZAndColumnsFromX) {
     AddMap("yard", {"..#.", "..#."});
     Enter("yard");
