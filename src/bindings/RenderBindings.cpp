@@ -18,6 +18,7 @@ namespace {
 using engine::Binder;
 
 void BindCameraEffects(Binder& lua) {
+    lua.Enum<PostRenderPriority>("PostRenderPriority");
     lua.Class<PostRenderEffectBase>("PostRenderEffectBase")
         .Method("PostRender", &PostRenderEffectBase::PostRender)
         .Method("AddPostRenderEffect", &PostRenderEffectBase::AddPostRenderEffect)

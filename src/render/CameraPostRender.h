@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,23 @@ enum class PostRenderPriority {
     ScreenSummonEffect,
     CloseUpEffect,
 };
+
+constexpr auto Members(PostRenderPriority /*priority*/) {
+    using enum PostRenderPriority;
+    return std::to_array<engine::EnumMember<PostRenderPriority>>({
+        {"GrabPass", GrabPass},
+        {"ScreenFlip", ScreenFlip},
+        {"GuideSceneMaskEffect", GuideSceneMaskEffect},
+        {"GuideMaskEffect", GuideMaskEffect},
+        {"ScreenColorEffectWithObj", ScreenColorEffectWithObj},
+        {"ScreenColorEffect0", ScreenColorEffect0},
+        {"ScreenColorEffect1", ScreenColorEffect1},
+        {"ScreenColorEffect2", ScreenColorEffect2},
+        {"ScreenColorEffect3", ScreenColorEffect3},
+        {"ScreenSummonEffect", ScreenSummonEffect},
+        {"CloseUpEffect", CloseUpEffect},
+    });
+}
 
 /// Lets the registered effects draw after each render of the camera beside it. There is one chain for all cameras, and
 /// it is emptied when the last of these components is destroyed. Main thread only.

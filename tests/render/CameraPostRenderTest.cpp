@@ -54,7 +54,7 @@ TEST_F(CameraPostRenderTest, EachRegistrationNeedsItsOwnRemovalAlsoFromScripts) 
     Add("B", 5);
     SetGlobal("effect", Ref<PostRenderEffectBase>(Add("A", 7)));
     SetGlobal("camera", camera_);
-    Run("effect:AddPostRenderEffect(camera, 1)");
+    Run("effect:AddPostRenderEffect(camera, PostRenderPriority.ScreenFlip)");
     EXPECT_EQ(Frame(), "ABA");
     Run("effect:DelPostRenderEffect()");
     EXPECT_EQ(Frame(), "BA");
