@@ -9,6 +9,24 @@
 namespace orvane {
 namespace {
 
+/// A script's table of clips, which `Avtar.Clear` must empty in place: an ordinary map crosses as a copy. Good until
+/// the bound function returns.
+struct ClipTable {
+    lua_State* lua;
+    int index;
+};
+
+}  // namespace
+}  // namespace orvane
+
+template <>
+struct engine::Conversion<orvane::ClipTable> : Conversion<orvane::Avtar::Clips> {
+    static orvane::ClipTable Read(lua_State* lua, int index) { return {lua, index}; }
+};
+
+namespace orvane {
+namespace {
+
 using namespace engine;
 
 void BindPlayback(Binder& lua) {
@@ -49,6 +67,17 @@ void BindPlayback(Binder& lua) {
         .Method("NextState", &Animator::NextState);
 }
 
+void ClearClips(ClipTable table) {
+    Avtar::Clips clips = Conversion<Avtar::Clips>::Read(table.lua, table.index);
+    Avtar::Clear(clips);
+    for (lua_pushnil(table.lua); lua_next(table.lua, table.index) != 0;) {
+        lua_pop(table.lua, 1);
+        lua_pushvalue(table.lua, -1);
+        lua_pushnil(table.lua);
+        lua_rawset(table.lua, table.index);
+    }
+}
+
 void BindCharacters(Binder& lua) {
     lua.Class<Avtar>("Avtar")
         .Static("GetAnimation",
@@ -60,7 +89,7 @@ void BindCharacters(Binder& lua) {
         .Static("GetAnimationCount", &Avtar::GetAnimationCount)
         .Static("Clear", [] { Avtar::Clear(); })
         .Static("Clear", [](std::string_view type) { Avtar::Clear(type); })
-        .Static("Clear", [](Avtar::Clips clips) { Avtar::Clear(clips); })
+        .Static("Clear", &ClearClips)
         .Static("InitBoxCollider", &Avtar::InitBoxCollider)
         .Property("onEnable", &Avtar::onEnable)
         .Method("SetSkeleton", &Avtar::SetSkeleton)

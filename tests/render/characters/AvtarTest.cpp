@@ -151,7 +151,9 @@ TEST_F(AvtarTest, ClipsAreSharedByTypeAndDroppedOnlyWhenNobodyCountsOnThem) {
 
     Run(R"(Avtar.RetainAnimation('Wanderer', 2^31 - 1); Avtar.RetainAnimation('Wanderer', 2^31 - 1)
            local walk = Clip('walk'); Avtar.Clear('Wanderer'); assert(not walk:IsAlive())
-           walk = Clip('walk'); Avtar.Clear({walk = walk}); assert(not walk:IsAlive() and Clip('walk').loops))");
+           walk = Clip('walk')
+           local clips = {walk = walk, stand = Clip('stand')}
+           Avtar.Clear(clips); assert(not walk:IsAlive() and next(clips) == nil and Clip('walk').loops))");
 }
 
 TEST_F(AvtarTest, ACharacterThatWasNeverActiveGivesItsCountBackToo) {
