@@ -22,6 +22,7 @@ ScriptFunction AsCallback(ScriptFunction function) {
 
 void BindScrollGrid(Binder& lua) {
     lua.Class<UIScrollGrid, RecyclingList>("UIScrollGrid")
+        .Fields()
         .Static("ScrollViewDataChangeUpdateEx", &AsCallback)
         .Method("SetBasic", &UIScrollGrid::SetBasic)
         .Method("SetDelegate", &UIScrollGrid::SetDelegate)

@@ -317,7 +317,7 @@ void UIScrollGrid::AdjustItems(int num) {
     Init();
     const int target = std::min(num, capacity_);
     RequireItems(target, template_.Get());
-    if (num > capacity_ - 2 && !std::exchange(springsBack_, true)) {
+    if (num > capacity_ - 2 && !std::exchange(_dragFinishedSetting, true)) {
         Log::Plain("UIScrollGrid:setDragFinished()");
         InstallSpringBack("UIScrollGrid:setDragFinished() clipOffset:");
     }

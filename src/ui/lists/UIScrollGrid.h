@@ -18,6 +18,12 @@ public:
     /// Fills a batch of items, before the callback for each. The entries are counted from 1.
     using ScrollViewDataChangeUpdateEx = std::function<void(const Nodes& childs, const std::vector<int>& dataIndex)>;
 
+    template <class Field>
+    static void ListFields(Field& field) {
+        RecyclingList::ListFields(field);
+        field("_dragFinishedSetting", &UIScrollGrid::_dragFinishedSetting);
+    }
+
     /// `currentNums` is the window's capacity, as for `SetMaxShowNum`. With the count that it had, the list goes back
     /// to its start; with another it stays about where it was.
     void SetData(engine::SceneObject* itemPrefab, int maxNums, int currentNums,
@@ -82,6 +88,10 @@ public:
     /// Puts the live items away as spares.
     void ClearItems() override { RemoveItems(0, LiveCount()); }
 
+    /// Set once the list has taken the scroll view's `onDragFinished` for its spring back to the start. Content or a
+    /// script that sets it beforehand keeps its own handler.
+    bool _dragFinishedSetting = false;
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -131,7 +141,6 @@ private:
     int completeCount_ = 0;  ///< of the cells that fit wholly into the view
     int adaptedCount_ = 0;   ///< the count that the view was last moved for
     bool initialized_ = false;
-    bool springsBack_ = false;
 };
 
 }  // namespace orvane

@@ -137,6 +137,19 @@ TEST_F(UIScrollGridTest, AGlideIsNotStoppedByTheEdgeOfTheWindow) {
     EXPECT_NEAR(Scrolled(), expected, 5);
 }
 
+TEST_F(UIScrollGridTest, TakesTheEndOfADragForItsSpringBackUnlessThatIsMarkedAsDone) {
+    AddList("UIScrollGrid");
+    Run("List._dragFinishedSetting = true List:SetData(Cell, Resize(100), 0, Fill)");
+    EXPECT_FALSE(view_->onDragFinished);
+
+    Run("List._dragFinishedSetting = false List:SetNum(100) assert(List._dragFinishedSetting)");
+    ASSERT_TRUE(view_->onDragFinished);
+    JumpTo(-60);
+    view_->onDragFinished();
+    Settle();
+    EXPECT_NEAR(Scrolled(), 0, 0.5);
+}
+
 TEST_F(UIScrollGridTest, AFreeViewNeverMovesItsWindow) {
     AddList("UIScrollGrid", Movement::Free, 2);
     Run("List:SetData(Cell, Resize(50), 4, Fill) List:ScrollTo(30)");
