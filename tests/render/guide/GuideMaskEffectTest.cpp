@@ -73,6 +73,15 @@ TEST_F(GuideMaskEffectTest, ATargetWithinAnotherGoesBackToItsDepth) {
     ExpectButtons(kRed, kGreen, "redgreen");
 }
 
+TEST_F(GuideMaskEffectTest, ATargetThatWasHiddenMeanwhileStaysHidden) {
+    Run(R"(GuideMaskEffect.ApplyGuideMaskEffect({red}, true)
+           red:SetActive(false)
+           GuideMaskEffect.StopGuideMaskEffect())");
+    const auto red = Eval<Ref<SceneObject>>("red");
+    EXPECT_FALSE(red->IsActiveSelf());
+    EXPECT_EQ(red->Position().z, 0);
+}
+
 TEST_F(GuideMaskEffectTest, NothingPilesUp) {
     ExpectNothingPilesUp([] {
         Run("GuideMaskEffect.ApplyGuideMaskEffect({red}, true)");

@@ -22,7 +22,7 @@ private:
 
 class PhalanxTest : public ScriptTest {
 protected:
-    PhalanxTest() {
+    explicit PhalanxTest(PlatformKind platform = PlatformKind::Android) : ScriptTest(platform) {
         grid_->cellTemplate = SceneObject::Create("Cell");
         grid_->cellTemplate->SetLocalPosition({5, 7, 9});
         grid_->cellTemplate->SetActive(false);
@@ -66,6 +66,25 @@ TEST_F(PhalanxTest, KeepsItsCellsAndMakesOnlyTheDifference) {
     EXPECT_THAT(Cells(), ElementsAre("Cell_0_0=0", "Cell_1_0=1", "Cell_0_1=2"));
     Build(-2, -3, 3);
     EXPECT_THAT(Cells(), IsEmpty());
+}
+
+class PhalanxEditorTest : public PhalanxTest {
+protected:
+    PhalanxEditorTest() : PhalanxTest(PlatformKind::Editor) {}
+};
+
+TEST_F(PhalanxEditorTest, OnlyTheFirstBuildReplacesTheCellsThatCameWithTheContent) {
+    Build(1, 2, 2);
+    grid_ = grid_->Owner().Clone()->Get<AsynPhalanx>();
+    ASSERT_EQ(grid_->items().size(), 2);
+    const Ref<SceneObject> saved = grid_->items()[0];
+    Build(1, 2, 2);
+    const Ref<SceneObject> made = grid_->items()[0];
+    Build(1, 2, 2, 10);
+    RunFrames();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(made);
+    EXPECT_THAT(Cells(), ElementsAre("Cell_0_0=10", "Cell_0_1=11"));
 }
 
 TEST_F(PhalanxTest, SpreadsABuildUntilANewerOneBegins) {
