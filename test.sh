@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the tests.
+# Installs what is missing, builds, and runs the tests; under the thread sanitizer, those that use threads.
 #
 #   ./test.sh [release|address|thread] [ctest options]      e.g.  ./test.sh address -R Bundle
 set -euo pipefail
@@ -15,5 +15,8 @@ case "${1:-}" in
 esac
 
 install_packages
-build "$preset"
-ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+if [ "$preset" = release ]; then build release; else build "$preset" orvane-tests; fi
+
+chosen=()
+[ "$preset" != thread ] || chosen=(-R 'Threads[./]')   # the suites that use threads have names that end so
+ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "${chosen[@]}" "$@"

@@ -105,7 +105,7 @@ private:
     static bool IsNoAppSource(const SizeList::value_type& entry) { return !AssetConst::IsAppSources(entry.first); }
 
     void WriteBundle(const fs::path& target, const ContentFiles& files, bool masked) const {
-        ZipWriter zip;
+        ZipWriter zip(6);  // the best level takes twice as long, to save half a percent
         std::deque<std::string> maskedTexts;
         for (const ContentFile* file : files) {
             const fs::path source = content_.FileOf(*file);
