@@ -1,0 +1,346 @@
+-- The scripts' side of MisuseTest.cpp, which has put the binder's records into `Classes`. A "door" is one overload,
+-- getter or setter. Each attempt goes through one with real arguments that fit, but for one that is hostile.
+
+local nan, huge = 0 / 0, math.huge
+local NONE, DEAD, SAME = {}, {}, {} -- stand for nil, a destroyed object, and the first argument once more
+
+local function Nothing() end
+local function Asset(path) return Resourcer.GetAsset(path) end
+
+-- The world -----------------------------------------------------------------------------------------------------------
+
+local function Holder(name, parent, ...)
+    local object = SceneObject(name, parent)
+    object.layer = parent and parent.layer or 0
+    for _, component in ipairs({...}) do object:AddComponent(component) end
+    return object
+end
+
+local function Ensure(path, build)
+    return SceneObject.Find(path) or build()
+end
+
+local function BuildInterface()
+    local root = Holder("UIRootPrefab", nil, "WidgetRoot")
+    root.layer = 5
+    local camera = Holder("Camera", root, "Camera", "InputCamera"):GetComponent("Camera")
+    camera.orthographic, camera.orthographicSize, camera.nearClip, camera.farClip = true, 1, -10, 10
+    camera.cullingMask, camera.depth = 32, 10
+    return root
+end
+
+local function BuildCamera()
+    local camera = Holder("Main Camera", nil, "Camera", "Skybox", "AspectUtility", "CameraZoom", "LockTargetCamera")
+    camera.tag, camera.position = "MainCamera", Vector3(0, 0, -10)
+    return camera
+end
+
+local stage
+
+--- Clears away what the last attempt made, and puts back what it took.
+function FreshStage()
+    if Object.IsAlive(stage) then stage:DestroyNow() end
+    local interface = Ensure("/UIRootPrefab", BuildInterface)
+    Ensure("/Main Camera", BuildCamera)
+    Ensure("/Services", function() return Holder("Services", nil, "LogHelp", "Scene", "SceneLoader") end)
+    stage = Holder("Stage", interface, "Panel")
+    return stage
+end
+
+function Main() end
+
+-- Arguments that fit --------------------------------------------------------------------------------------------------
+
+local Fitting
+
+local function Plate()
+    local object = Holder("probe", stage, "TextureWidget", "BoxCollider")
+    MeshRenderer.AddTo(Holder("probe", object), Mesh.Cube(), Fitting("Material"))
+    return object
+end
+
+local function Terrain()
+    local terrain = MapTerrain.GetInstance()
+    if not terrain.grid then
+        terrain:InitTerrain("vale_village", "vale_village")
+        terrain:InitObstacle("vale_village")
+        terrain:InitSafetyArea("vale_village")
+    end
+    return terrain
+end
+
+local function List(class)
+    local view = Holder("View", stage, "Panel", "ScrollView")
+    view:GetComponent("Panel").clipping = Clipping.Soft
+    local list = Holder("List", view):AddComponent(class)
+    list:SetData(Plate(), 30, 4, Nothing)
+    return list
+end
+
+local function Figure(class)
+    local figure = Resourcer.Clone(Asset("Characters/Hero").root, stage)
+    return figure:GetComponentInChildren(class)
+end
+
+local Makers = {
+    any = function() return "probe" end,
+    ["..."] = function() return "probe" end,
+    boolean = function() return true end,
+    integer = function() return 2 end,
+    number = function() return 1.5 end,
+    string = function() return "probe" end,
+    ["function"] = function() return Nothing end,
+
+    AboutVFXGhostItem = function() return AboutVFXGhostItem(Mesh.Cube(), Matrix4(), Fitting("Material")) end,
+    Asset = function() return Texture(2, 2) end,
+    Atlas = function() return Asset("ComAtlas/Icons") end,
+    Bounds = function() return Bounds(Vector3(0, 0, 0), Vector3(1, 1, 1)) end,
+    ByteBuffer = function() return ByteBuffer("sixteen bytes...") end,
+    CodeProgress = function() return CodeProgress(Nothing) end,
+    Color = function() return Color(1, 0.5, 0) end,
+    Component = function() return Fitting("Label") end,
+    FileRecord = function() return FileTool.GetFileInfo("probe") end,
+    Font = function() return Font.default end,
+    Grid = function() return Terrain().grid end,
+    GridNode = function() return Terrain().grid:getNode(2, 2) end,
+    LogCallBackEvent = function() return Engine.logCallBack end,
+    MapTerrain = Terrain,
+    Material = function() return Material(Fitting("Shader")) end,
+    Mesh = Mesh.Cube,
+    Model = function() return Asset("Scenery/Props") end,
+    Object = Plate,
+    Quaternion = function() return Quaternion(0, 0.6, 0, 0.8) end,
+    Ray = function() return Ray(Vector3(0, 0, -5), Vector3(0, 0, 1)) end,
+    Rect = function() return Rect(0, 0, 1, 1) end,
+    RecyclingList = function() return List("UIScrollGrid") end,
+    RenderTexture = function() return RenderTexture(4, 4) end,
+    SceneObject = Plate,
+    Shader = function() return Shader.BuiltIn("Unlit") end,
+    TcpClient = function() return SocketManager.instance.client end,
+    TextAsset = function() return Asset("versionData") end,
+    Texture = function() return Texture(4, 4) end,
+    Tween = function() return LuaKorvel.DOLocalMoveY(Plate(), 1, 1) end,
+    UIScrollGrid = function() return List("UIScrollGrid") end,
+    UIScrollViewEx = function() return List("UIScrollViewEx") end,
+    UIScrollViewExEx = function() return List("UIScrollViewExEx") end,
+    Vector2 = function() return Vector2(1, 2) end,
+    Vector3 = function() return Vector3(1, 2, 3) end,
+    Vector4 = function() return Vector4(1, 2, 3, 4) end,
+}
+
+--- The doors of a class and of its bases, but for those that every object has.
+local function DoorsOf(class, doors)
+    doors = doors or {}
+    if class == "Object" or class == "Component" then return doors end
+    for _, door in ipairs(Classes[class]) do doors[#doors + 1] = door end
+    for _, base in ipairs(Classes[class].bases) do DoorsOf(base, doors) end
+    return doors
+end
+
+local Furniture = {
+    ["Atlas?"] = true, ["Material?"] = true, ["Mesh?"] = true, ["SceneObject?"] = true, ["Texture?"] = true,
+    ["AudioClip?"] = true, ["AnimatorController?"] = true, ["Material?[]"] = true,
+}
+
+--- Gives a new component the assets and objects without which it would do nothing.
+local function Furnish(component, class)
+    for _, door in ipairs(DoorsOf(class)) do
+        if door.use == "set" and (Furniture[door[2]] or door.name == "text") then
+            pcall(function() component[door.name] = Fitting(door[2]) end)
+        end
+    end
+    if component.spriteName then component.spriteName = "Sword" end
+    return component
+end
+
+local function NewComponent(class)
+    local object = Holder("probe", stage, "BoxCollider")
+    Holder("probe", object, "TextureWidget")
+    return Furnish(object:AddComponent(class), class)
+end
+
+local function SingleInstance(class)
+    for _, door in ipairs(Classes[class]) do
+        local isGetter = door.name == "instance" or door.name == "Instantce"
+        if door.use == "getStatic" and isGetter then return _G[class][door.name] end
+        if door.name == "GetInstance" or door.name == "GetIns" then return _G[class][door.name]() end
+    end
+end
+
+local function OfDerivedClass(class)
+    for _, name in ipairs(Classes) do
+        if Classes[name].bases[1] == class then return Fitting(name) end
+    end
+end
+
+local function FirstEnumerator(class)
+    local least
+    for _, value in pairs(_G[class]) do
+        if type(value) == "number" then least = math.min(least or value, value) end
+    end
+    return least
+end
+
+local function Make(name)
+    if Makers[name] then return Makers[name]() end
+    if not Classes[name] then return nil end
+    local single = SingleInstance(name)
+    if single then return single end
+    if Classes[name].isComponent then return NewComponent(name) end
+    for _, door in ipairs(Classes[name]) do
+        if door.use == "new" and #door == 0 then return _G[name]() end
+    end
+    return FirstEnumerator(name) or OfDerivedClass(name)
+end
+
+--- A real value of a type; nil when earlier attempts have spoilt the way to one, or there is none.
+function Fitting(name)
+    name = name:gsub("%?$", "")
+    local item, key, value = name:match("^(.*)%[%]$"), name:match("^table<(.-), (.*)>$")
+    if item then return {Fitting(item), (Fitting(item))} end
+    if key then return {[Fitting(key)] = Fitting(value)} end
+    local fine, made = pcall(Make, name)
+    if fine then return made end
+end
+
+-- Hostile arguments ---------------------------------------------------------------------------------------------------
+
+local function Filled(make)
+    return {make(nan), make(huge), make(-3e38), make(1e12), make(0)}
+end
+
+local Hostile = {
+    any = {nan, "", DEAD, Nothing, {{}}},
+    boolean = {false},
+    integer = {0, -1, 1000, 2 ^ 31 - 1, -2 ^ 31, "9223372036854775807", "-9223372036854775808"},
+    number = {0, -1, 1e-30, 1e12, 3e38, -3e38, huge, -huge, nan},
+    -- None of these is, or leads to, a path outside the working folder.
+    string = {"", "folder", "Label", "GUI/UI_Bag", "vale_village", "{9}%s[(\\\255\0\226", ("9"):rep(300)},
+    ["function"] = {function() error("on purpose") end, function() stage:DestroyNow() end},
+
+    Bounds = Filled(function(n) return Bounds(Vector3(n, n, n), Vector3(n, n, n)) end),
+    Color = Filled(function(n) return Color(n, n, n, n) end),
+    Matrix4 = Filled(function(n) return Matrix4.Compose(Vector3(n, n, n), Quaternion(), Vector3(n, n, n)) end),
+    Quaternion = Filled(function(n) return Quaternion(n, n, n, n) end),
+    Ray = Filled(function(n) return Ray(Vector3(n, n, n), Vector3(n, n, n)) end),
+    Rect = Filled(function(n) return Rect(n, n, n, n) end),
+    Vector2 = Filled(function(n) return Vector2(n, n) end),
+    Vector3 = Filled(function(n) return Vector3(n, n, n) end),
+    Vector4 = Filled(function(n) return Vector4(n, n, n, n) end),
+}
+Hostile["..."] = Hostile.any
+
+local function HostileFor(name)
+    name = name:gsub("%?$", "")
+    local item = name:match("^(.*)%[%]$")
+    if item then
+        local lists = {{}, {DEAD}}
+        for _, value in ipairs(Hostile[item] or {}) do lists[#lists + 1] = {value, value} end
+        return lists
+    end
+    if Hostile[name] or not Classes[name] then return Hostile[name] or {{}} end
+    if not FirstEnumerator(name) then return {DEAD, SAME} end
+    local numbers = {-1, 1000}
+    for _, value in pairs(_G[name]) do numbers[#numbers + 1] = #numbers < 10 and value or nil end
+    return numbers
+end
+
+--- Each is the place of an argument and its value; the first has them all fit.
+local function AttemptsOn(door)
+    local attempts = {{0, NONE}}
+    for place, name in ipairs(door) do
+        local values = {NONE, name == "boolean" and nan or true, unpack(HostileFor(name))}
+        for _, value in ipairs(values) do
+            if value ~= SAME or place > 1 then attempts[#attempts + 1] = {place, value} end
+        end
+    end
+    return attempts
+end
+
+local function Destroyed(name)
+    local value = Fitting(name)
+    if type(value) ~= "userdata" or not Object.IsAlive(value) or not value.DestroyNow or not (value.owner or value):IsWithin(stage) then
+        value = Plate()
+    end
+    value:DestroyNow()
+    return value
+end
+
+local function Realised(value, name, first)
+    if value == NONE then return nil end
+    if value == DEAD then return Destroyed(name) end
+    if value == SAME then return name:find("^SceneObject") and type(first) == "userdata" and first.owner or first end
+    if type(value) == "table" and value[1] == DEAD then return {Destroyed((name:gsub("%[%]%??$", "")))} end
+    return value
+end
+
+local function Described(value)
+    local word = value == NONE and "nil" or value == DEAD and "a destroyed object" or value == SAME and "the first"
+    return word or type(value) == "table" and "{" .. tostring(value[1]) .. "}" or ("%q"):format(tostring(value):sub(1, 60))
+end
+
+-- Going through a door ------------------------------------------------------------------------------------------------
+
+local Uses = {
+    new = function(door, ...) return _G[door.class](...) end,
+    static = function(door, ...) return _G[door.class][door.name](...) end,
+    method = function(door, ...)
+        return (_G[door.class][door.name] or debug.getmetatable(Fitting(door.class))[door.name])(...)
+    end,
+    get = function(door, self) return self[door.name] end,
+    set = function(door, self, value) self[door.name] = value end,
+    getStatic = function(door) return _G[door.class][door.name] end,
+    setStatic = function(door, value) _G[door.class][door.name] = value end,
+}
+
+--- Answers whether the call was taken. Any error will do, but for one that blames the binding itself.
+local function Go(door, arguments)
+    local fine, problem = pcall(Uses[door.use], door, unpack(arguments, 1, #door))
+    if not fine and tostring(problem):find("is not bound") then error(problem) end
+    return fine
+end
+
+local function ArgumentsFor(door, self)
+    local arguments = {self}
+    for place = self and 2 or 1, #door do arguments[place] = Fitting(door[place]) end
+    return arguments
+end
+
+local door, arguments, undo
+
+--- What a setter changes may be shared by all later attempts.
+local function Undoing()
+    local holder = door.use == "set" and arguments[1] or door.use == "setStatic" and _G[door.class]
+    local name = door.name
+    local fine, before = pcall(function() return holder[name] end)
+    return fine and function() holder[name] = before end or nil
+end
+
+--- Sets an attempt up, and describes it; the empty text when the door has had them all.
+function Prepare(class, index, number)
+    if undo then pcall(undo) end
+    door, undo = Classes[class][index], nil
+    door.attempts = door.attempts or AttemptsOn(door)
+    if not door.attempts[number] then return "" end
+    local place, value = unpack(door.attempts[number])
+    FreshStage()
+    arguments = ArgumentsFor(door)
+    if number == 1 and #door > 0 and arguments[1] == nil and door[1] == class then io.stderr:write("NOINSTANCE ", class, "\n") end
+    if place > 0 then arguments[place] = Realised(value, door[place], arguments[1]) end
+    undo = Undoing()
+    return ("%s.%s (%s), argument %d being %s"):format(class, door.name, door.use, place, Described(value))
+end
+
+function Strike()
+    return Go(door, arguments) and door.use ~= "get" and door.use ~= "getStatic"
+end
+
+--- After a setter, reads and calls all that the instance has, unless it is one of the game's services.
+function UseWhatWasStored()
+    if not door or door.use ~= "set" or SingleInstance(door.class) then return false end
+    for _, other in ipairs(DoorsOf(door.class)) do
+        local ends = other.name:find("^Destroy") or other.name == "KeepAcrossLevels"
+        if other.use == "get" or other.use == "method" and not ends then Go(other, ArgumentsFor(other, arguments[1])) end
+    end
+    return true
+end
