@@ -38,7 +38,7 @@ bool quitting = false;
 bool needDebugGameFlow = false;
 
 Routine AfterFrames(int frames, std::function<void()> action) {
-    while (frames-- > 0) co_await engine::NextFrame();
+    for (; frames > 0; --frames) co_await engine::NextFrame();
     action();
 }
 

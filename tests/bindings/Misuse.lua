@@ -40,19 +40,22 @@ local stage
 --- Clears away what the last attempt made, and puts back what it took.
 function FreshStage()
     if Object.IsAlive(stage) then stage:DestroyNow() end
+    Ensure("/Scene", function() return Holder("Terrain", Holder("Scene"), "BoxCollider") end)
     local interface = Ensure("/UIRootPrefab", BuildInterface)
     Ensure("/Main Camera", BuildCamera)
     Ensure("/Services", function() return Holder("Services", nil, "LogHelp", "Scene", "SceneLoader") end)
+    CameraActiveMgr.SetCamera(Camera.main)
     stage = Holder("Stage", interface, "Panel")
     return stage
 end
 
-function Main() end
+function Main() AssetMgr.useUpdate = false end
 
 -- Arguments that fit --------------------------------------------------------------------------------------------------
 
 local Fitting
 
+--- An object that is a bit of everything.
 local function Plate()
     local object = Holder("probe", stage, "TextureWidget", "BoxCollider")
     MeshRenderer.AddTo(Holder("probe", object), Mesh.Cube(), Fitting("Material"))
@@ -73,14 +76,27 @@ local function List(class)
     local view = Holder("View", stage, "Panel", "ScrollView")
     view:GetComponent("Panel").clipping = Clipping.Soft
     local list = Holder("List", view):AddComponent(class)
+    list._gridSize, list._itemSize = Vector2(2, 2), Vector2(40, 40)
     list:SetData(Plate(), 30, 4, Nothing)
     return list
 end
 
-local function Figure(class)
-    local figure = Resourcer.Clone(Asset("Characters/Hero").root, stage)
-    return figure:GetComponentInChildren(class)
+local function Figure()
+    local figure = Resourcer.Get("Roles/Wanderer", "Skeleton", stage)
+    local avtar, animator = figure:AddComponent("Avtar"), figure:GetComponent("Animator")
+    avtar:SetSkeleton(figure)
+    avtar:ChangeSkinnedMesh("head", Resourcer.GetPrefab("Roles/Wanderer", "Cap"), true)
+    animator.controller = Asset("Roles/Controller/Wanderer")
+    avtar:SetAnimation(animator, "Wanderer")
+    avtar:PlayAnimation("walk")
+    return figure
 end
+
+local function PartOf(make, class)
+    return function() return make():GetComponentInChildren(class, true) end
+end
+
+local function Sparkle() return Resourcer.Get("Effect", "Sparkle", stage) end
 
 local Makers = {
     any = function() return "probe" end,
@@ -92,9 +108,15 @@ local Makers = {
     ["function"] = function() return Nothing end,
 
     AboutVFXGhostItem = function() return AboutVFXGhostItem(Mesh.Cube(), Matrix4(), Fitting("Material")) end,
+    AnimationClip = function() return Avtar.GetAnimation("Wanderer", "walk") end,
+    Animator = PartOf(Figure, "Animator"),
+    AnimatorController = function() return Asset("Roles/Controller/Wanderer") end,
     Asset = function() return Texture(2, 2) end,
-    Atlas = function() return Asset("ComAtlas/Icons") end,
+    Atlas = function() return Asset("GUI/UI_Bag"):GetComponentInChildren("Sprite", true).atlas end,
+    AudioClip = function() return Asset("Sound/SkillSound/probe") end,
+    Avtar = PartOf(Figure, "Avtar"),
     Bounds = function() return Bounds(Vector3(0, 0, 0), Vector3(1, 1, 1)) end,
+    Bundle = function() return VersionMgr.instance:CreateFromCache("probe") end,
     ByteBuffer = function() return ByteBuffer("sixteen bytes...") end,
     CodeProgress = function() return CodeProgress(Nothing) end,
     Color = function() return Color(1, 0.5, 0) end,
@@ -109,6 +131,8 @@ local Makers = {
     Mesh = Mesh.Cube,
     Model = function() return Asset("Scenery/Props") end,
     Object = Plate,
+    OverrideController = function() return Figure():GetComponent("Animator").controller end,
+    ParticleSystem = PartOf(Sparkle, "ParticleSystem"),
     Quaternion = function() return Quaternion(0, 0.6, 0, 0.8) end,
     Ray = function() return Ray(Vector3(0, 0, -5), Vector3(0, 0, 1)) end,
     Rect = function() return Rect(0, 0, 1, 1) end,
@@ -116,7 +140,7 @@ local Makers = {
     RenderTexture = function() return RenderTexture(4, 4) end,
     SceneObject = Plate,
     Shader = function() return Shader.BuiltIn("Unlit") end,
-    TcpClient = function() return SocketManager.instance.client end,
+    SkinnedMeshRenderer = PartOf(Figure, "SkinnedMeshRenderer"),
     TextAsset = function() return Asset("versionData") end,
     Texture = function() return Texture(4, 4) end,
     Tween = function() return LuaKorvel.DOLocalMoveY(Plate(), 1, 1) end,
@@ -153,8 +177,14 @@ local function Furnish(component, class)
     return component
 end
 
+local Companions = {
+    BlurEffect = "Camera", CaptrueCamera = "Camera", ScrollView = "Panel", SelvoRadialBlur = "Camera",
+    SymbolLabel = "Label", UITexturePixelOp = "TextureWidget",
+}
+
 local function NewComponent(class)
-    local object = Holder("probe", stage, "BoxCollider")
+    local object = Holder("probe", stage, "BoxCollider", Companions[class])
+    object:GetComponent("BoxCollider").size = Vector3(2000, 2000, 1) -- under any finger
     Holder("probe", object, "TextureWidget")
     return Furnish(object:AddComponent(class), class)
 end
@@ -245,13 +275,20 @@ local function HostileFor(name)
     return numbers
 end
 
---- Each is the place of an argument and its value; the first has them all fit.
+--- Each is a value and the places of the arguments that get it; the first has them all fit.
 local function AttemptsOn(door)
-    local attempts = {{0, NONE}}
+    local attempts, placesOf = {{NONE}}, {}
     for place, name in ipairs(door) do
         local values = {NONE, name == "boolean" and nan or true, unpack(HostileFor(name))}
         for _, value in ipairs(values) do
-            if value ~= SAME or place > 1 then attempts[#attempts + 1] = {place, value} end
+            if value ~= SAME or place > 1 then attempts[#attempts + 1] = {value, place} end
+        end
+        placesOf[name] = placesOf[name] or {}
+        table.insert(placesOf[name], place)
+    end
+    for place, name in ipairs(door) do
+        for _, value in ipairs(placesOf[name][2] == place and Hostile[name] or {}) do
+            attempts[#attempts + 1] = {value, unpack(placesOf[name])}
         end
     end
     return attempts
@@ -259,9 +296,12 @@ end
 
 local function Destroyed(name)
     local value = Fitting(name)
-    if type(value) ~= "userdata" or not Object.IsAlive(value) or not value.DestroyNow or not (value.owner or value):IsWithin(stage) then
-        value = Plate()
+    local isObject = Object.IsAlive(value)
+    if isObject and (name:find("Texture%??$") or name:find("^Bundle")) then
+        value:Unload()
+        return value
     end
+    if not (isObject and value.DestroyNow and (value.owner or value):IsWithin(stage)) then value = Plate() end
     value:DestroyNow()
     return value
 end
@@ -275,8 +315,9 @@ local function Realised(value, name, first)
 end
 
 local function Described(value)
-    local word = value == NONE and "nil" or value == DEAD and "a destroyed object" or value == SAME and "the first"
-    return word or type(value) == "table" and "{" .. tostring(value[1]) .. "}" or ("%q"):format(tostring(value):sub(1, 60))
+    local words = {[NONE] = "nil", [DEAD] = "a destroyed object", [SAME] = "the first argument"}
+    if type(value) == "table" then return words[value] or "{" .. Described(value[1]) .. "}" end
+    return type(value) == "string" and ("%q"):format(value:sub(1, 20)) or tostring(value)
 end
 
 -- Going through a door ------------------------------------------------------------------------------------------------
@@ -300,9 +341,18 @@ local function Go(door, arguments)
     return fine
 end
 
+--- The texts of members that would get nowhere with the usual one.
+local Texts = {
+    Add = "Label", AddComponent = "Label", CopyFolderTo = "folder", Decipher = ("k"):rep(16), Encrypt = ("k"):rep(16),
+    InitObstacle = "vale_village", InitSafetyArea = "vale_village", InitTerrain = "vale_village",
+    MoveFolderTo = "folder", Play = "walk", PlayAnimation = "walk", ReplaceExt = "folder",
+}
+
 local function ArgumentsFor(door, self)
     local arguments = {self}
-    for place = self and 2 or 1, #door do arguments[place] = Fitting(door[place]) end
+    for place = self and 2 or 1, #door do
+        arguments[place] = door[place] == "string" and Texts[door.name] or Fitting(door[place])
+    end
     return arguments
 end
 
@@ -322,13 +372,13 @@ function Prepare(class, index, number)
     door, undo = Classes[class][index], nil
     door.attempts = door.attempts or AttemptsOn(door)
     if not door.attempts[number] then return "" end
-    local place, value = unpack(door.attempts[number])
+    local value, places = door.attempts[number][1], {unpack(door.attempts[number], 2)}
     FreshStage()
     arguments = ArgumentsFor(door)
     if number == 1 and #door > 0 and arguments[1] == nil and door[1] == class then io.stderr:write("NOINSTANCE ", class, "\n") end
-    if place > 0 then arguments[place] = Realised(value, door[place], arguments[1]) end
+    for _, place in ipairs(places) do arguments[place] = Realised(value, door[place], arguments[1]) end
     undo = Undoing()
-    return ("%s.%s (%s), argument %d being %s"):format(class, door.name, door.use, place, Described(value))
+    return ("%s.%s (%s) with %s at [%s]"):format(class, door.name, door.use, Described(value), table.concat(places, " "))
 end
 
 function Strike()
@@ -344,3 +394,10 @@ function UseWhatWasStored()
     end
     return true
 end
+--DEV
+local P, last, t0 = Prepare, "", os.clock()
+function Prepare(c, i, n) local t = os.clock(); if t - t0 > 0.25 then io.stderr:write(("SLOW %.1f %s\n"):format(t - t0, last)) end; t0 = t; last = P(c, i, n); return last end
+local S = Strike
+function Strike() if last:find("at %[%]") then local ok, e = pcall(Uses[door.use], door, unpack(arguments, 1, #door)); if not ok then io.stderr:write("UNFIT ", tostring(e):gsub("^.-:%d+: ", ""):sub(1,150), "\n") end return ok end return S() end
+local M = Make
+Make = function(n) local ok, r = pcall(M, n) if not ok then io.stderr:write("NOMAKE ", n, " ", tostring(r):sub(1,200), "\n") error(r) end return r end

@@ -9,12 +9,17 @@
 #include <set>
 
 #include "app/LuaClientOVN.h"
+#include "assets/BundleCreater.h"
+#include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Files.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/World.h"
 #include "engine/graphics/display/Display.h"
 #include "engine/script/Binder.h"
+#include "support/Archives.h"
 #include "support/Confinement.h"
+#include "support/Gestures.h"
 #include "support/PhoneTest.h"
 #include "support/SampleAssets.h"
 
@@ -44,6 +49,11 @@ std::vector<Door> DoorsOf(const BoundClass& bound) {
         if (member.setter) doors.push_back({member, *member.setter->signature, isStatic ? "setStatic" : "set"});
     }
     return doors;
+}
+
+/// One that the build has copied for the tests.
+fs::path TestFile(std::string_view name) {
+    return SampleContentFolder() / "../../tests" / name;
 }
 
 /// The binder's records as Lua source.
@@ -91,8 +101,9 @@ protected:
 
     Misuse() {
         fs::copy(SampleContentFolder(), App() / "resources", fs::copy_options::recursive);
+        AddResource("Sound/SkillSound/probe.ogg", ReadFile(TestFile("Tone440.ogg")));
         AddScript("Common/Global.lua", Records());
-        AddScript("Main.lua", ReadFile(SampleContentFolder() / "../../tests/Misuse.lua"));
+        AddScript("Main.lua", ReadFile(TestFile("Misuse.lua")));
     }
     ~Misuse() override { munmap(progress_, sizeof *progress_); }
 
@@ -129,19 +140,35 @@ protected:
     void Attack(const std::string& className, int door) {
         ReplaceFile("probe", "some bytes");
         ReplaceFile("folder/inner/file.txt", "more bytes");
+        ReplaceFile(BundleCreater::GetBundleCachePath("probe"), ZipOf({{"probe.txt", "a text"}}));
         for (int attempt = 1;; ++attempt) {
             const auto call = Ask<std::string>("Prepare", className, door, attempt);
             if (call.empty()) break;
             Announce(call);
             if (!Ask<bool>("Strike")) continue;
             RunFrames();
-            if (Ask<bool>("UseWhatWasStored")) RunFrames();
+            if (Ask<bool>("UseWhatWasStored")) Stroke();
+            DropLoadedLevel();
         }
         TakeErrors();
         TakeLines();
     }
 
 private:
+    /// A drag across whatever lies in the middle of the screen, ending in the longest frame that there can be.
+    static void Stroke() {
+        FingerAt({16, 16});
+        FingerAt({30, 2});
+        Clock::ForceStep(Clock::kMaxDelta);
+        LiftFinger({30, 2});
+        Clock::ForceStep(kStep);
+    }
+
+    /// Drawing it in every later frame would take most of the test's time.
+    static void DropLoadedLevel() {
+        if (SceneObject::Find("Features/Portal")) World::DestroyLevel();
+    }
+
     static constexpr std::string_view kStart = "the start";
     static constexpr int kUnconfined = 77;
     static constexpr int kPatienceSeconds = 20;
@@ -161,6 +188,7 @@ private:
             setenv("LP_NUM_THREADS", "0", 0);
             setenv("MESA_SHADER_CACHE_DIR", DataFolder().c_str(), 1);
             Display::Open({.width = 32, .height = 32, .headless = true});
+            root_->KeepAcrossLevels();
             StartGame();
             for (; progress_->step < steps.size(); ++progress_->step) steps[progress_->step]();
             Announce("the shutdown");

@@ -173,9 +173,11 @@ std::string Field(const BoundMember& member) {
     return Format("---@field {0} {1}{2}{3}\n", member.name, type, scope, member.setter ? "" : " read-only");
 }
 
+/// The binder keeps no type for a constant. One that is no plain value is an instance of its own class: `Color.white`.
 std::string Constant(const BoundMember& member) {
     const engine::ScriptValue& value = member.value;
-    const char* type = value.Boolean() ? "boolean" : value.Number() ? "number" : value.Text() ? "string" : "any";
+    const std::string plain = value.Boolean() ? "boolean" : value.Number() ? "number" : value.Text() ? "string" : "";
+    const std::string type = plain.empty() ? member.owner->name : plain;
     return Format("---@field {0} {1} constant\n", member.name, type);
 }
 
@@ -193,6 +195,7 @@ std::string Class(const BoundClass& bound) {
         if (base.type->bound) bases.push_back(base.type->bound->name);
     }
     std::string head = Format("\n---@class {0}{1}{2}\n", bound.name, bases.empty() ? "" : ": ", Joined(bases));
+    std::string calls;
     std::string functions;
     for (const BoundMember& member : bound.members) {
         if (member.kind == Kind::Constant) {
@@ -202,16 +205,16 @@ std::string Class(const BoundClass& bound) {
         } else {
             for (const engine::Overload& overload : member.overloads) {
                 if (member.kind == Kind::Constructor) {
-                    head += Constructor(member, *overload.signature);
+                    calls += Constructor(member, *overload.signature);
                 } else if (member.name.starts_with("__")) {
-                    head += Operator(member, *overload.signature);
+                    calls += Operator(member, *overload.signature);
                 } else {
                     functions += Function(member, *overload.signature);
                 }
             }
         }
     }
-    return head + bound.name + " = {}\n" + functions;
+    return head + calls + bound.name + " = {}\n" + functions;
 }
 
 }  // namespace
