@@ -7,8 +7,6 @@ local NONE, DEAD, SAME = {}, {}, {} -- stand for nil, a destroyed object, and th
 local function Nothing() end
 local function Asset(path) return Resourcer.GetAsset(path) end
 
--- The world -----------------------------------------------------------------------------------------------------------
-
 local function Holder(name, parent, ...)
     local object = SceneObject(name, parent)
     object.layer = parent and parent.layer or 0
@@ -40,18 +38,17 @@ local stage
 --- Clears away what the last attempt made, and puts back what it took.
 function FreshStage()
     if Object.IsAlive(stage) then stage:DestroyNow() end
+    AssetMgr.useUpdate = false
     Ensure("/Scene", function() return Holder("Terrain", Holder("Scene"), "BoxCollider") end)
     local interface = Ensure("/UIRootPrefab", BuildInterface)
     Ensure("/Main Camera", BuildCamera)
-    Ensure("/Services", function() return Holder("Services", nil, "LogHelp", "Scene", "SceneLoader") end)
+    Ensure("/Services", function() return Holder("Services", nil, "LogHelp", "Scene", "SceneLoader", "RenderTextureMgr") end)
     CameraActiveMgr.SetCamera(Camera.main)
     stage = Holder("Stage", interface, "Panel")
     return stage
 end
 
-function Main() AssetMgr.useUpdate = false end
-
--- Arguments that fit --------------------------------------------------------------------------------------------------
+function Main() end
 
 local Fitting
 
@@ -112,7 +109,7 @@ local Makers = {
     Animator = PartOf(Figure, "Animator"),
     AnimatorController = function() return Asset("Roles/Controller/Wanderer") end,
     Asset = function() return Texture(2, 2) end,
-    Atlas = function() return Asset("GUI/UI_Bag"):GetComponentInChildren("Sprite", true).atlas end,
+    Atlas = function() return Asset("ComAtlas/Icons") end,
     AudioClip = function() return Asset("Sound/SkillSound/probe") end,
     Avtar = PartOf(Figure, "Avtar"),
     Bounds = function() return Bounds(Vector3(0, 0, 0), Vector3(1, 1, 1)) end,
@@ -233,8 +230,6 @@ function Fitting(name)
     if fine then return made end
 end
 
--- Hostile arguments ---------------------------------------------------------------------------------------------------
-
 local function Filled(make)
     return {make(nan), make(huge), make(-3e38), make(1e12), make(0)}
 end
@@ -320,8 +315,6 @@ local function Described(value)
     return type(value) == "string" and ("%q"):format(value:sub(1, 20)) or tostring(value)
 end
 
--- Going through a door ------------------------------------------------------------------------------------------------
-
 local Uses = {
     new = function(door, ...) return _G[door.class](...) end,
     static = function(door, ...) return _G[door.class][door.name](...) end,
@@ -375,7 +368,6 @@ function Prepare(class, index, number)
     local value, places = door.attempts[number][1], {unpack(door.attempts[number], 2)}
     FreshStage()
     arguments = ArgumentsFor(door)
-    if number == 1 and #door > 0 and arguments[1] == nil and door[1] == class then io.stderr:write("NOINSTANCE ", class, "\n") end
     for _, place in ipairs(places) do arguments[place] = Realised(value, door[place], arguments[1]) end
     undo = Undoing()
     return ("%s.%s (%s) with %s at [%s]"):format(class, door.name, door.use, Described(value), table.concat(places, " "))
@@ -394,10 +386,15 @@ function UseWhatWasStored()
     end
     return true
 end
---DEV
-local P, last, t0 = Prepare, "", os.clock()
-function Prepare(c, i, n) local t = os.clock(); if t - t0 > 0.25 then io.stderr:write(("SLOW %.1f %s\n"):format(t - t0, last)) end; t0 = t; last = P(c, i, n); return last end
-local S = Strike
-function Strike() if last:find("at %[%]") then local ok, e = pcall(Uses[door.use], door, unpack(arguments, 1, #door)); if not ok then io.stderr:write("UNFIT ", tostring(e):gsub("^.-:%d+: ", ""):sub(1,150), "\n") end return ok end return S() end
-local M = Make
-Make = function(n) local ok, r = pcall(M, n) if not ok then io.stderr:write("NOMAKE ", n, " ", tostring(r):sub(1,200), "\n") error(r) end return r end
+
+--- The classes that have methods or setters, and no instance to try them on.
+function OutOfReach()
+    local names = {}
+    for _, class in ipairs(Classes) do
+        local needsOne = false
+        for _, other in ipairs(Classes[class]) do needsOne = needsOne or other.use == "method" or other.use == "set" end
+        FreshStage()
+        if needsOne and Fitting(class) == nil then names[#names + 1] = class end
+    end
+    return table.concat(names, " ")
+end

@@ -137,10 +137,15 @@ protected:
         return *answer;
     }
 
-    void Attack(const std::string& className, int door) {
+    /// What the fitting texts name.
+    static void LayOutFiles() {
         ReplaceFile("probe", "some bytes");
         ReplaceFile("folder/inner/file.txt", "more bytes");
         ReplaceFile(BundleCreater::GetBundleCachePath("probe"), ZipOf({{"probe.txt", "a text"}}));
+    }
+
+    void Attack(const std::string& className, int door) {
+        LayOutFiles();
         for (int attempt = 1;; ++attempt) {
             const auto call = Ask<std::string>("Prepare", className, door, attempt);
             if (call.empty()) break;
@@ -171,7 +176,7 @@ private:
 
     static constexpr std::string_view kStart = "the start";
     static constexpr int kUnconfined = 77;
-    static constexpr int kPatienceSeconds = 20;
+    static constexpr int kPatienceSeconds = 60;
 
     struct Progress {
         std::size_t step;
@@ -221,6 +226,15 @@ TEST_F(Misuse, EveryComponentCanBeAddedRunClonedAndDestroyedAsItIs) {
         });
     }
     Survive(steps);
+}
+
+TEST_F(Misuse, EveryClassHasARealInstanceToBeTriedOn) {
+    Survive({[this] {
+        Announce("making an instance of each class");
+        LayOutFiles();
+        const auto classes = Ask<std::string>("OutOfReach");
+        if (!classes.empty()) throw std::logic_error("`Makers` in Misuse.lua needs an entry for: " + classes);
+    }});
 }
 
 constexpr int kShares = 12;
