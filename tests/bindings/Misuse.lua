@@ -105,6 +105,7 @@ local Makers = {
     ["function"] = function() return Nothing end,
 
     AboutVFXGhostItem = function() return AboutVFXGhostItem(Mesh.Cube(), Matrix4(), Fitting("Material")) end,
+    AStar = function() return Terrain().astar end,
     AnimationClip = function() return Avtar.GetAnimation("Wanderer", "walk") end,
     Animator = PartOf(Figure, "Animator"),
     AnimatorController = function() return Asset("Roles/Controller/Wanderer") end,
@@ -341,10 +342,11 @@ local Texts = {
     MoveFolderTo = "folder", Play = "walk", PlayAnimation = "walk", ReplaceExt = "folder",
 }
 
-local function ArgumentsFor(door, self)
-    local arguments = {self}
-    for place = self and 2 or 1, #door do
-        arguments[place] = door[place] == "string" and Texts[door.name] or Fitting(door[place])
+--- Fitting ones, but for a place that the caller fills.
+local function ArgumentsFor(door, taken, value)
+    local arguments = {[taken] = value}
+    for place, name in ipairs(door) do
+        if place ~= taken then arguments[place] = name == "string" and Texts[door.name] or Fitting(name) end
     end
     return arguments
 end
@@ -367,7 +369,7 @@ function Prepare(class, index, number)
     if not door.attempts[number] then return "" end
     local value, places = door.attempts[number][1], {unpack(door.attempts[number], 2)}
     FreshStage()
-    arguments = ArgumentsFor(door)
+    arguments = ArgumentsFor(door, places[1] or 0)
     for _, place in ipairs(places) do arguments[place] = Realised(value, door[place], arguments[1]) end
     undo = Undoing()
     return ("%s.%s (%s) with %s at [%s]"):format(class, door.name, door.use, Described(value), table.concat(places, " "))
@@ -382,7 +384,8 @@ function UseWhatWasStored()
     if not door or door.use ~= "set" or SingleInstance(door.class) then return false end
     for _, other in ipairs(DoorsOf(door.class)) do
         local ends = other.name:find("^Destroy") or other.name == "KeepAcrossLevels"
-        if other.use == "get" or other.use == "method" and not ends then Go(other, ArgumentsFor(other, arguments[1])) end
+        local isTried = other.use == "get" or other.use == "method" and not ends
+        if isTried then Go(other, ArgumentsFor(other, 1, arguments[1])) end
     end
     return true
 end
@@ -392,7 +395,9 @@ function OutOfReach()
     local names = {}
     for _, class in ipairs(Classes) do
         local needsOne = false
-        for _, other in ipairs(Classes[class]) do needsOne = needsOne or other.use == "method" or other.use == "set" end
+        for _, other in ipairs(Classes[class]) do
+            needsOne = needsOne or other.use == "method" or other.use == "set"
+        end
         FreshStage()
         if needsOne and Fitting(class) == nil then names[#names + 1] = class end
     end

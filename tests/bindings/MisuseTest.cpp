@@ -1,12 +1,12 @@
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/LuaClientOVN.h"
 #include "assets/BundleCreater.h"
@@ -68,7 +68,8 @@ std::string Records() {
         source += "},\n";
         for (const Door& door : DoorsOf(bound)) {
             source += Format("{{class = '{0}', name = '{1}', use = '{2}', ", bound.name, door.member.name, door.use);
-            for (const Parameter& parameter : door.signature.Parameters()) source += Format("'{0}', ", parameter.name());
+            for (const Parameter& parameter : door.signature.Parameters())
+                source += Format("'{0}', ", parameter.name());
             source += "},\n";
         }
         source += "}\n";
@@ -246,7 +247,8 @@ TEST_P(MisusedMembers, NeitherCrashNorHang) {
     int counted = 0;
     for (const BoundClass& bound : Binder::Instance().Classes()) {
         for (int door = 1, count = static_cast<int>(DoorsOf(bound).size()); door <= count; ++door) {
-            if (counted++ % kShares == GetParam()) steps.emplace_back([this, &bound, door] { Attack(bound.name, door); });
+            if (counted++ % kShares == GetParam())
+                steps.emplace_back([this, &bound, door] { Attack(bound.name, door); });
         }
     }
     Survive(steps);

@@ -1,13 +1,13 @@
 #include "support/Confinement.h"
 
+#include <cstdint>
+
 #include <fcntl.h>
 #include <linux/landlock.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-#include <cstdint>
 
 namespace orvane::test {
 namespace {

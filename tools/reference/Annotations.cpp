@@ -146,8 +146,8 @@ std::string Function(const BoundMember& member, const engine::Signature& signatu
         names.push_back(argument.name);
     }
     for (const std::string& result : ResultsOf(signature)) text += Format("---@return {0}\n", result);
-    return text +
-           Format("function {0}{1}{2}({3}) end\n", member.owner->name, isMethod ? ":" : ".", member.name, Joined(names));
+    return text + Format("function {0}{1}{2}({3}) end\n", member.owner->name, isMethod ? ":" : ".", member.name,
+                         Joined(names));
 }
 
 std::string Constructor(const BoundMember& member, const engine::Signature& signature) {

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     program.add_option("FILE", file, "The file to write")->required();
     return orvane::RunProgram(program, argc, argv, [&] {
         orvane::BindAll(engine::Binder::Instance());
-        engine::ReplaceFile(std::filesystem::absolute(file), orvane::reference::Annotations(engine::Binder::Instance()));
+        engine::ReplaceFile(std::filesystem::absolute(file),
+                            orvane::reference::Annotations(engine::Binder::Instance()));
         return 0;
     });
 }

@@ -1,6 +1,5 @@
-#include "reference/Annotations.h"
-
 #include "engine/core/Files.h"
+#include "reference/Annotations.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {
