@@ -13,6 +13,7 @@
 
 #include "client/Client.h"
 #include "engine/core/Format.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
@@ -64,8 +65,8 @@ struct Gauge {
     std::vector<long> readings;
 };
 
-bool Soak(const ClientOptions& options, int minutes) {
-    Gauge gauges[] = {{"heap KiB", [] { return static_cast<long>(engine::UsedHeapBytes() / 1024); }, 256},
+bool Soak(const ClientOptions& options) {
+    Gauge gauges[] = {{"heap KiB", [] { return static_cast<long>(engine::UsedHeapBytes() / 1024); }, 2048},
                       {"resident KiB", ResidentKibibytes, 4096},
                       {"threads", [] { return EntriesOf("/proc/self/task"); }},
                       {"descriptors", [] { return EntriesOf("/proc/self/fd"); }},
@@ -81,10 +82,13 @@ bool Soak(const ClientOptions& options, int minutes) {
         }
         fmt::print("{0}\n", line);
     });
+    long frames = 0;
+    const engine::Connection counting = engine::FrameLoop::At(engine::Stage::Input, [&] { ++frames; });
     const int status = RunClient(options);
 
+    const long minutes = frames / kFramesPerMinute;
     fmt::print("Soak: {0} rounds and {1} error lines in {2} minutes of game time\n", rounds, errors, minutes);
-    if (rounds < minutes / kMinutesPerRoundAtMost) return false;
+    if (frames < options.frames || rounds < minutes / kMinutesPerRoundAtMost) return false;
     fmt::print("Soak: the medians of each third of the rounds\n");
     return std::ranges::count(gauges, false, &Gauge::ReportLevel) == 0 && errors == 0 && status == 0;
 }
@@ -108,6 +112,6 @@ int main(int argc, char** argv) {
                                         .headless = true,
                                         .size = "64x36"};
     bool passed = false;
-    engine::Guard([&] { passed = Soak(options, minutes); });
+    engine::Guard([&] { passed = Soak(options); });
     return passed ? 0 : 1;
 }

@@ -87,13 +87,21 @@ Inputs FrameBodySeeds() {
             Deflated("squeezed squeezed squeezed")};
 }
 
+/// Trusts each length, as a script would.
+void ReadTexts(engine::ByteBuffer buffer) {
+    try {
+        while (buffer.Remaining() > 0) buffer.ReadBytes(buffer.Read<std::int16_t>());
+    } catch (const std::out_of_range& error) {
+        throw SocketError(error.what());  // this is how a buffer refuses, and a Lua error to the script
+    }
+}
+
 void ReadScriptSocket(std::string_view bytes) {
     std::string rebuilt;
     std::string_view unread = bytes;
     while (const std::optional<std::string_view> message = SocketManager::TakeMessage(unread)) {
         rebuilt += Int32Bytes(static_cast<int>(message->size())).append(*message);
-        engine::ByteBuffer buffer{std::string(*message)};
-        while (buffer.Remaining() > 0) buffer.ReadBytes(buffer.Read<std::int16_t>());
+        ReadTexts(engine::ByteBuffer(std::string(*message)));
     }
     Require(rebuilt.append(unread) == bytes, "no byte is lost");
 }

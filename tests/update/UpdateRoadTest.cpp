@@ -222,7 +222,7 @@ TEST_F(UpdateRoadTest, QuitsPromptlyWhileBackgroundDownloadsStall) {
 /// Fills the disk at each write of a first start with two patches in turn. The shares let CTest spread the turns.
 class UpdateFullDiskTest : public UpdateRoadTest, public testing::WithParamInterface<int> {
 public:
-    static constexpr int kShares = 8;
+    static constexpr int kShares = 16;
 
 protected:
     UpdateFullDiskTest() {
@@ -258,7 +258,9 @@ TEST_P(UpdateFullDiskTest, AlertsOrCompletesAndTheNextStartCompletes) {
             EXPECT_GT(write, kShares) << "the disk never filled";
             return;
         }
-        if (!cramped->WaitForLine("AssetsBehaviour.Alert()")) {
+        const std::optional<std::string> alert = cramped->WaitForLine("AssetsBehaviour.Alert()");
+        engine::Log::Plain("Write {0}: {1}", write, alert.value_or("no alert"));
+        if (!alert) {
             EXPECT_EQ(VersionRunBy(*cramped), 3);
             ExpectCacheIsUpToDate();
         }
