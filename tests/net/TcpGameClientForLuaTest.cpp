@@ -200,9 +200,10 @@ TEST_P(GameClientThreads, ASilentServerIsLeftFifteenSecondsAfterTheLatestConnect
 
 TEST_P(GameClientThreads, TheHeartbeatNeverLandsInsideARequest) {
     Connect();
-    // Slow enough that a write is blocked in mid-frame nearly all the time.
+    // The direct kind's write is to be blocked in mid-frame nearly all the time. The queued kind writes inside the
+    // passes that the heartbeat counts, which large requests would stretch.
+    const std::string expected(GetParam() == kDirect ? 200'000 : 2'000, 'r');
     auto heartbeat = std::async(std::launch::async, [&] {
-        const std::string expected(200'000, 'r');
         std::optional<GameFrame> frame;
         while ((frame = server_.ReadFrame()) && frame->cmd == 5 && frame->body == expected) {
             server_.Write(GameFrame{6, 0, ""}.Wire());
@@ -211,7 +212,7 @@ TEST_P(GameClientThreads, TheHeartbeatNeverLandsInsideARequest) {
         server_.HangUp();
         return frame;
     });
-    Run("request = ('r'):rep(200000)");
+    SetGlobal("request", expected);
     ASSERT_TRUE(RunUntil([&] {
         Run("Net.SendMessage(5, request)");
         return heartbeat.wait_for(GetParam() == kQueued ? 100ms : 0ms) == std::future_status::ready;
