@@ -191,7 +191,7 @@ function AssetMgr:UpdateAsset(text, bundle, object, assetType) end
 ---@return Bundle?
 function AssetMgr:GetAssetsAB(text) end
 
----@param text string
+---@param text? string
 ---@param flag boolean
 ---@param integer integer
 function AssetMgr:UnLoadAsset(text, flag, integer) end
@@ -219,8 +219,8 @@ function AssetMgr:LoadUpdateSceneEx(text, callback, callback_2) end
 
 function AssetMgr:DestroyLastScene() end
 
----@param text string
----@param text_2 string
+---@param text? string
+---@param text_2? string
 function AssetMgr:DestroyScene(text, text_2) end
 
 function AssetMgr:CleanSceneBundle() end
@@ -2031,7 +2031,7 @@ function LuaBehaviour:RemoveDelegate(text) end
 ---@class LuaKorvel
 LuaKorvel = {}
 
----@param sceneObject SceneObject
+---@param sceneObject? SceneObject
 ---@param number number
 ---@param number_2 number
 ---@param flag? boolean
@@ -2043,28 +2043,28 @@ function LuaKorvel.DOLocalMoveY(sceneObject, number, number_2, flag) end
 ---@return integer
 function LuaKorvel.DOKill(object, flag) end
 
----@param tween Tween
+---@param tween? Tween
 ---@param callback? function
 function LuaKorvel.OnComplete(tween, callback) end
 
----@param tween Tween
+---@param tween? Tween
 ---@param integer integer
 ---@param loopKind LoopKind
 function LuaKorvel.Loops(tween, integer, loopKind) end
 
----@param sceneObject SceneObject
+---@param sceneObject? SceneObject
 ---@param vector3 Vector3
 ---@param number number
 ---@return Tween?
 function LuaKorvel.DOMove(sceneObject, vector3, number) end
 
----@param sceneObject SceneObject
+---@param sceneObject? SceneObject
 ---@param vector3 Vector3
 ---@param number number
 ---@return Tween?
 function LuaKorvel.DOLocalMove(sceneObject, vector3, number) end
 
----@param sceneObject SceneObject
+---@param sceneObject? SceneObject
 ---@param vector3 Vector3
 ---@param number number
 ---@param number_2 number
@@ -2072,25 +2072,25 @@ function LuaKorvel.DOLocalMove(sceneObject, vector3, number) end
 ---@return Tween?
 function LuaKorvel.DOJump(sceneObject, vector3, number, number_2, integer) end
 
----@param sceneObject SceneObject
+---@param sceneObject? SceneObject
 ---@param number number
 ---@param number_2 number
 ---@return Tween?
 function LuaKorvel.DOScale(sceneObject, number, number_2) end
 
----@param sceneObject SceneObject
+---@param sceneObject? SceneObject
 ---@param vector3 Vector3
 ---@param number number
 ---@return Tween?
 function LuaKorvel.DoRotate(sceneObject, vector3, number) end
 
----@param audioSource AudioSource
+---@param audioSource? AudioSource
 ---@param number number
 ---@param number_2 number
 ---@return Tween?
 function LuaKorvel.VolumeFade(audioSource, number, number_2) end
 
----@param widget Widget
+---@param widget? Widget
 ---@param vector2 Vector2
 ---@param number number
 ---@param callback? function
@@ -3572,8 +3572,8 @@ function SceneLoader:GotoScene(text, callback, callback_2) end
 ---@param callback? function
 function SceneLoader:GotoSceneEx(text, callback) end
 
----@param text string
----@param text_2 string
+---@param text? string
+---@param text_2? string
 function SceneLoader:DestroyScene(text, text_2) end
 
 ---@return string?
@@ -3933,7 +3933,7 @@ function SoundManager:PlayVoice(text, text_2) end
 function SoundManager:PlayAudio(text, text_2) end
 
 ---@param text string
----@param text_2 string
+---@param text_2? string
 ---@param flag boolean
 function SoundManager:PlayAudioEx(text, text_2, flag) end
 
@@ -4889,7 +4889,7 @@ function Util.Peer(object, text) end
 ---@return string?
 function Util.GetNodePath(sceneObject, sceneObject_2) end
 
----@param items Object[]
+---@param items? Object[]
 ---@param text string
 ---@return Object?
 function Util.FindForSubName(items, text) end
@@ -5009,8 +5009,8 @@ function Util.SetUIBasicSpriteColor(widget, number, number_2, number_3, number_4
 ---@return Vector2
 function Util.VexaSize() end
 
----@param panel Panel
----@return Vector4
+---@param panel? Panel
+---@return Vector4?
 function Util.GetClipArea(panel) end
 
 ---@param sceneObject? SceneObject

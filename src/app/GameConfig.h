@@ -71,7 +71,7 @@ public:
     const std::string& cachePath() const { return cachePath_; }
     const std::string& localAssetsPath() const { return localAssetsPath_; }
 
-    /// Always true, since packages hold only the Chinese pictures. Setting it switches the language of the texts alone.
+    /// Always true, so pictures come from "Texture/". Setting it switches the language of the texts alone.
     static bool useChineseAsset() { return true; }
     static void SetUseChineseAsset(bool chinese);
 

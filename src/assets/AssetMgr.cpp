@@ -416,12 +416,13 @@ void AssetMgr::LoadUpdateSceneEx(std::string_view level, const Progress& /*onPro
 
 void AssetMgr::DestroyLastScene() {
     if (!_lastBundleLevel) return;
-    DestroyScene(*std::exchange(_lastBundleLevel, {}), std::exchange(_lastBundleLevelGroup, {}).value_or(""));
+    DestroyScene(std::exchange(_lastBundleLevel, {}), std::exchange(_lastBundleLevelGroup, {}));
 }
 
-void AssetMgr::DestroyScene(std::string_view bundleLevel, std::string_view bundleLevelGroup) {
-    UnLoadAsset(bundleLevel, true, 1);
-    UnLoadAsset(bundleLevelGroup, true, 1);
+void AssetMgr::DestroyScene(std::optional<std::string_view> bundleLevel,
+                            std::optional<std::string_view> bundleLevelGroup) {
+    UnLoadAsset(bundleLevel.value_or(""), true, 1);
+    UnLoadAsset(bundleLevelGroup.value_or(""), true, 1);
 }
 
 void AssetMgr::CleanSceneBundle() {

@@ -128,7 +128,7 @@ public:
                            const std::function<void()>& onCompleted);
     /// Releases one reference of a level's two bundles.
     void DestroyLastScene();
-    void DestroyScene(std::string_view bundleLevel, std::string_view bundleLevelGroup);
+    void DestroyScene(std::optional<std::string_view> bundleLevel, std::optional<std::string_view> bundleLevelGroup);
     /// Closes the last level's two bundles, and keeps what was loaded from them.
     void CleanSceneBundle();
     const std::optional<std::string>& GetSceneLevel() const { return _lastBundleLevel; }

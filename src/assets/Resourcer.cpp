@@ -166,6 +166,7 @@ Instance Resourcer::Get(std::string_view type, std::string_view name, SceneObjec
 }
 
 Instance Resourcer::GetPrefab(std::string_view type, std::string_view name) {
+    UIUtil::RecordResource(type, name);
     return GetAsset<SceneObject>(GetPathFormat(type, name));
 }
 

@@ -148,7 +148,8 @@ std::optional<std::string> SceneLoader::GetSceneLevelGroup() const {
     return AssetMgr::instance().GetSceneLevelGroup();
 }
 
-void SceneLoader::DestroyScene(std::string_view bundleLevel, std::string_view bundleLevelGroup) const {
+void SceneLoader::DestroyScene(std::optional<std::string_view> bundleLevel,
+                               std::optional<std::string_view> bundleLevelGroup) const {
     AssetMgr::instance().DestroyScene(bundleLevel, bundleLevelGroup);
 }
 

@@ -32,7 +32,8 @@ public:
     /// The paths of the current level's two bundles, and their release.
     std::optional<std::string> GetSceneLevel() const;
     std::optional<std::string> GetSceneLevelGroup() const;
-    void DestroyScene(std::string_view bundleLevel, std::string_view bundleLevelGroup) const;
+    void DestroyScene(std::optional<std::string_view> bundleLevel,
+                      std::optional<std::string_view> bundleLevelGroup) const;
 
     /// Batches the meshes of a hierarchy.
     void CombineGO(engine::SceneObject* go) const;

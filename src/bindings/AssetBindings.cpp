@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/graphics/Material.h"
 #include "engine/script/Binder.h"
+#include "engine/script/OrDestroyed.h"
 
 namespace orvane {
 namespace {
@@ -43,7 +44,8 @@ void BindCache(Binder& lua) {
         .Method("ClearLoadersCallback", &AssetMgr::ClearLoadersCallback)
         .Method("UpdateAsset", &AssetMgr::UpdateAsset)
         .Method("GetAssetsAB", &AssetMgr::GetAssetsAB)
-        .Method("UnLoadAsset", &AssetMgr::UnLoadAsset)
+        .Method("UnLoadAsset", [](AssetMgr& self, std::optional<Text> path, bool full,
+                                  int num) { self.UnLoadAsset(path.value_or(""), full, num); })
         .Method("UnloadAll", &AssetMgr::UnloadAll)
         .Method("GetCacheInfo", &AssetMgr::GetCacheInfo)
         .Method("GC", &AssetMgr::GC)
@@ -188,17 +190,18 @@ void BindInstances(Binder& lua) {
         });
 }
 
+// An instance may have gone with its level by the time that a script hands it back.
 void BindRecycling(Binder& lua) {
     lua.Table("Resourcer")
         .Static("Recycle",
-                [](SceneObject* go, std::optional<bool> canPool, std::optional<bool> destroy) {
-                    Resourcer::Recycle(go, canPool.value_or(true), destroy.value_or(true));
+                [](OrDestroyed<SceneObject> go, std::optional<bool> canPool, std::optional<bool> destroy) {
+                    Resourcer::Recycle(go.object, canPool.value_or(true), destroy.value_or(true));
                 })
         .Static("Recycle", [](Text path, std::optional<int> num) { Resourcer::Recycle(path, num.value_or(1)); })
         .Static("Recycle", Pick<Text, bool>(&Resourcer::Recycle))
         .Static("RecycleDelay",
-                [](SceneObject* go, float delay, std::optional<bool> canPool) {
-                    Resourcer::RecycleDelay(go, delay, canPool.value_or(true));
+                [](OrDestroyed<SceneObject> go, float delay, std::optional<bool> canPool) {
+                    Resourcer::RecycleDelay(go.object, delay, canPool.value_or(true));
                 })
         .Static("ClearCache", Pick<int>(&Resourcer::ClearCache))
         .Static("ClearCache", Pick<Text>(&Resourcer::ClearCache))

@@ -145,7 +145,10 @@ void BindUtilScene(Binder& lua) {
         .Static("Child", &Util::Child)
         .Static("Peer", &Util::Peer)
         .Static("GetNodePath", &Util::GetNodePath)
-        .Static("FindForSubName", &Util::FindForSubName)
+        .Static("FindForSubName",
+                [](const std::optional<std::vector<Object*>>& cs, std::string_view subName) {
+                    return cs ? Util::FindForSubName(*cs, subName) : nullptr;
+                })
         .Static("Get", [](Object* go, std::string_view subnode,
                           std::string_view type) { return ComponentOn(Util::Child(go, subnode), type); })
         .Static("Add", [](Object* go, std::string_view type) { return Util::Add(go, ComponentTypeNamed(type)); })

@@ -91,7 +91,7 @@ public:
     // Text filters (UtilFilters.cpp). One that is missing, or has no list yet, lets everything pass.
 
     /// Has the `ForbidString` at `index`, counted from 0, download its list. An index beyond the last adds a filter
-    /// right after that one; a negative one throws.
+    /// right after that one; a negative one does nothing.
     static void ReqForbidConfig(std::string url, int index);
     static bool IsForbidConfigInit(int index);
     static bool IsStringForbid(std::string_view str, int index);
@@ -150,7 +150,7 @@ public:
     /// The size of the screen in UI units, rounded up; in pixels while there is no UI root.
     static engine::Vector2 VexaSize();
     /// The left, bottom, right and top of the panel's clip region, in world units from its UI root.
-    static engine::Vector4 GetClipArea(const engine::Panel& panel);
+    static std::optional<engine::Vector4> GetClipArea(const engine::Panel* panel);
     /// Adds to the click handlers of the object's event listener.
     static void AddClick(engine::SceneObject* go, std::function<void()> luafuc);
 

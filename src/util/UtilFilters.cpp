@@ -1,8 +1,6 @@
 #include <deque>
-#include <stdexcept>
 #include <utility>
 
-#include "engine/core/Format.h"
 #include "util/Util.h"
 #include "util/text/TextFilters.h"
 
@@ -26,7 +24,7 @@ SensitiveString& SensitiveStr() {
 }  // namespace
 
 void Util::ReqForbidConfig(std::string url, int index) {
-    if (index < 0) throw std::out_of_range(engine::Format("there is no filter at position {0}", index));
+    if (index < 0) return;
     ForbidString* filter = ForbidAt(index);
     (filter ? *filter : ForbidList().emplace_back()).ReqForbidConfig(std::move(url));
 }

@@ -24,13 +24,14 @@ Vector2 Util::VexaSize() {
     return root ? glm::ceil(screen * static_cast<float>(root->ActiveHeight()) / screen.y) : screen;
 }
 
-Vector4 Util::GetClipArea(const engine::Panel& panel) {
-    const WidgetRoot* root = panel.FindRoot();
-    const Vector2 origin = panel.Owner().Position() - (root ? root->Owner().Position() : engine::Vector3());
-    const Vector2 center = panel.FinalClipRegion();
-    const Vector2 half = panel.ViewSize() * 0.5F;
-    const float scale = panel.Owner().WorldScale().x;
-    return {origin + (center - half) * scale, origin + (center + half) * scale};
+std::optional<Vector4> Util::GetClipArea(const engine::Panel* panel) {
+    if (!panel) return std::nullopt;
+    const WidgetRoot* root = panel->FindRoot();
+    const Vector2 origin = panel->Owner().Position() - (root ? root->Owner().Position() : engine::Vector3());
+    const Vector2 center = panel->FinalClipRegion();
+    const Vector2 half = panel->ViewSize() * 0.5F;
+    const float scale = panel->Owner().WorldScale().x;
+    return Vector4{origin + (center - half) * scale, origin + (center + half) * scale};
 }
 
 void Util::AddClick(engine::SceneObject* go, std::function<void()> luafuc) {

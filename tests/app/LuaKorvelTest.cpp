@@ -48,6 +48,14 @@ TEST_F(LuaKorvelTest, EachShortcutMovesItsValueAndEndsExactly) {
     }
 }
 
+TEST_F(LuaKorvelTest, NoObjectMakesNoTweenAndTheChainGoesOn) {
+    Run(R"(local tween = LuaKorvel.DOMove(nil, Vector3(1, 0, 0), 1)
+           assert(tween == nil and LuaKorvel.VolumeFade(nil, 1, 1) == nil and LuaKorvel.DOKill(nil) == 0)
+           LuaKorvel.Loops(tween, 2, 0)
+           LuaKorvel.OnComplete(tween, error)
+           LuaKorvel.DoWidgetSize(nil, Vector2(1, 1), 1, error))");
+}
+
 TEST_F(LuaKorvelTest, LoopsRestartTurnRoundOrAddUp) {
     const std::tuple<int, float, float> cases[] = {{0, 7, 16}, {1, 15, 0}, {2, 23, 32}};
     for (const auto& [kind, inSecondLoop, end] : cases) {

@@ -1,9 +1,16 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "assets/AssetConst.h"
 #include "assets/AssetMgr.h"
 #include "assets/BundleCreater.h"
 #include "engine/content/Levels.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Files.h"
 #include "engine/core/Memory.h"
+#include "io/RarCompress.h"
+#include "support/Archives.h"
 #include "support/AssetTest.h"
 
 namespace orvane::test {
@@ -21,6 +28,7 @@ protected:
         MakePackage(App(), {{"Configs/Note.txt", "packaged"},
                             {"Common/Rules.txt", "rules"},
                             {"MAIN/Tip.txt", "built in"},
+                            {"versionData.txt", "default;1;1.0;1;1.0.1;"},
                             {"Roles/Controller/f_g_c_00.txt", "stays"},
                             {"Terrains/Large.bytes", Noise(std::size_t{9} << 20U)},
                             {"Scenes/city_01.level", R"({"name": "City"})"}});
@@ -67,6 +75,43 @@ TEST_F(AssetMgrTest, AppSourcesComeFromTheBuiltInResourcesOnlyOnTheAsynchronousR
     EXPECT_THAT(Answers(), ElementsAre("1 built in"));
     cache_.UnloadAll();
     EXPECT_EQ(Now("MAIN/Tip"), "updated");
+}
+
+TEST_F(AssetMgrTest, TheUpdateListComesBeforeTheBuiltInResources) {
+    Download("main/tip", {{"MAIN/Tip.txt", "updated"}});
+    engine::ReplaceFile(AssetConst::localCacheURI() + AssetConst::UPDATE_VERSION, ";1;main/tip");
+    Run("VersionMgr.instance:Init()");
+    Ask("MAIN/Tip", 1);
+    EXPECT_THAT(Answers(), ElementsAre("1 updated"));
+}
+
+using AssetMgrThreads = AssetMgrTest;
+
+TEST_F(AssetMgrThreads, ABundleThatIsBeingExtractedIsAbsentEvenWhenCached) {
+    EXPECT_EQ(Now(kNote), "packaged");
+    // A pipe in the temporary file's place holds the worker inside its write until the test opens the other end.
+    const std::filesystem::path pipe = BundleCreater::GetBundleCachePath(kNote) + ".partial";
+    create_directories(pipe.parent_path());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path pack = Scratch() / "pack";
+    engine::ReplaceFile(pack, TarOf({{"configs/note.bundle", "bytes"}}));
+    RarCompress extractor;
+    Threader::RunFunc([&] { extractor.DeCompress(pack, AssetConst::localCacheURI(), nullptr, 0, true); }, true);
+    EXPECT_TRUE(RunUntil([] { return RarCompress::IsFileDeCompressing(kNote); }));
+
+    EXPECT_EQ(Now("Configs/Note"), "none");
+    EXPECT_THAT(TakeErrors(), ElementsAre("AssetMgr.GetAsset : file is Decompressing . path=configs/note"));
+    Ask("Configs/Note", 1);
+    EXPECT_THAT(Answers(0), ElementsAre("1 none"));
+    EXPECT_FALSE(cache_.GetAssetWithoutCache<TextAsset>("Configs/Note"));
+    EXPECT_EQ(Count(kNote), 1);
+    EXPECT_EQ(Now("Common/Rules"), "rules");
+
+    const int reader = open(pipe.c_str(), O_RDONLY);
+    EXPECT_TRUE(RunUntil([&] { return extractor.isDone(); }));
+    Threader::Clear();
+    close(reader);
+    EXPECT_EQ(Now(kNote), "packaged");
 }
 
 TEST_F(AssetMgrTest, WithBundlesOffOnlyADevelopmentBuildCachesASynchronousLoad) {

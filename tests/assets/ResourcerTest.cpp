@@ -133,6 +133,15 @@ TEST_F(ResourcerTest, RecyclingWithoutThePoolReleasesAndStrangersAreDestroyed) {
     EXPECT_TRUE(Eval<bool>("Object.IsAlive(kept) and not Object.IsAlive(late)"));
 }
 
+TEST_F(ResourcerTest, AnInstanceThatIsGoneMayStillBeHandedBack) {
+    Run("gone = Resourcer.Get('Effect', 'a') gone:Destroy()");
+    RunFrames();
+    Run(R"(Resourcer.Recycle(gone) Resourcer.Recycle(gone, false) Resourcer.RecycleDelay(gone, 1)
+           assert(#Resourcer._poolerKey == 0 and next(Resourcer._delayDestroy) == nil)
+           assert(not pcall(Resourcer.Recycle, {}) and not pcall(Resourcer.RecycleDelay, Vector3(0, 0, 0), 1)))");
+    EXPECT_EQ(Count("effect/a"), 1);
+}
+
 TEST_F(ResourcerTest, NothingIsRecycledWhileTheApplicationQuits) {
     SceneObject::Create("Shell")->Add<Engine>();
     const Instance instance = Resourcer::Get("Effect", "a");

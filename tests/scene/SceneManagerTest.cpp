@@ -33,6 +33,7 @@ class LevelSwitchTest : public ScriptTest {
 protected:
     explicit LevelSwitchTest(bool useBundles = true) {
         FileMap content = {{"Scenes/Loading.level", R"({"name": "Spinner"})"},
+                           {"Prefabs/Others/Directional_light.template", R"({"name": "Light"})"},
                            {"Terrains/cave_1.bytes", walkmap::GridFile({"#.", ".."})},
                            {"Terrains/cave_1_areaid.bytes", walkmap::AreaFile({"#.", ".."})}};
         AddMap(content, "town_1");
@@ -108,6 +109,27 @@ TEST_F(LevelSwitchTest, ALevelThatCannotBeLoadedIsAnErrorAndNoSuccess) {
     Run("SceneLoader.instance:GotoSceneEx('cave_1', Note('at once'))");
     EXPECT_THAT(Events(), ElementsAre("at once"));
     EXPECT_EQ(OpenMap(), "cave_1");
+}
+
+TEST_F(LevelSwitchTest, TheCurrentBundlesMayBeReleasedBeforeThereAreAny) {
+    const std::string release = R"(local loader = SceneLoader.instance
+        loader:DestroyScene(loader:GetSceneLevel(), loader:GetSceneLevelGroup()))";
+    Run(release);
+    Run("AssetMgr.instance:UnLoadAsset(nil, true, 1)");
+    SwitchTo("town_1");
+    Run(release);
+    EXPECT_EQ(AssetMgr::instance().GetCacheInfo(), "");
+}
+
+TEST_F(LevelSwitchTest, TheSharedLightIsMadeOnceAndOnlyWhenItIsWanted) {
+    Run("SceneLoader.instance:SetLightActive(true)");
+    Run("GameConfig.instance.useLight = true SceneLoader.instance:SetLightActive(false)");
+    EXPECT_EQ(AssetMgr::instance().GetCacheInfo(), "");
+    Run("SceneLoader.instance:SetLightActive(true) SceneLoader.instance:SetLightActive(true)");
+    EXPECT_TRUE(SceneObject::Find("Light"));
+    Run("SceneLoader.instance:SetLightActive(false)");
+    EXPECT_FALSE(SceneObject::Find("Light"));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>(4, "GameConfig.instance.useLight == true"));
 }
 
 class LocalLevelSwitchTest : public LevelSwitchTest {

@@ -34,6 +34,7 @@ TEST_F(UtilWidgetsTest, AClipAreaIsInWorldUnitsFromTheRootHoweverThePanelScrolls
     const Ref<Panel> panel = AddClippingPanel("Panel", {60, 30}, AddObject("Holder", {30, 0}).Get());
     panel->ScrollTo({0, 77, 0});
     SetGlobal("panel", panel);
+    EXPECT_TRUE(Eval<bool>("Util.GetClipArea(nil) == nil"));
     EXPECT_LT(glm::distance(Eval<Vector4>("Util.GetClipArea(panel)"), Vector4(0, -0.25F, 1, 0.25F)), 1e-4F);
 }
 

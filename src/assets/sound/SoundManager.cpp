@@ -59,10 +59,11 @@ void SoundManager::PlayVoice(std::string_view name, std::optional<std::string_vi
 }
 
 void SoundManager::PlayAudio(std::string_view name, std::optional<std::string_view> prefix) const {
-    PlayAudioEx(name, prefix.value_or(uiSoundEffectPath), false);
+    PlayAudioEx(name, prefix, false);
 }
 
-void SoundManager::PlayAudioEx(std::string_view name, std::string_view /*prefix*/, bool /*isCache*/) const {
+void SoundManager::PlayAudioEx(std::string_view name, std::optional<std::string_view> /*prefix*/,
+                               bool /*isCache*/) const {
     LuaClientOVN::CallLuaFunction("GameSoundMgr.PlayUISound", name);
 }
 

@@ -34,7 +34,7 @@ public:
     /// These three call `GameSoundMgr.PlayUISound`.
     void PlayVoice(std::string_view name, std::optional<std::string_view> prefix = {}) const;
     void PlayAudio(std::string_view name, std::optional<std::string_view> prefix = {}) const;
-    void PlayAudioEx(std::string_view name, std::string_view prefix, bool isCache) const;
+    void PlayAudioEx(std::string_view name, std::optional<std::string_view> prefix, bool isCache) const;
 
     /// Plays the clip at `prefix` + `name`, by default a skill sound, once, from wherever the object goes. Nothing
     /// happens when either is missing.

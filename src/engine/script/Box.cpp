@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/script/Binder.h"
 #include "engine/script/MachineState.h"
+#include "engine/script/OrDestroyed.h"
 
 namespace engine::detail {
 namespace {
@@ -159,6 +160,11 @@ std::optional<std::string> DescribeBox(lua_State* lua, int index) {
     const Box* box = ToBox(lua, index);
     if (!box) return std::nullopt;
     return (box->IsDestroyed() ? "a destroyed " : "") + box->bound->name;
+}
+
+bool IsDestroyedObject(lua_State* lua, int index) {
+    const Box* box = ToBox(lua, index);
+    return box && box->IsDestroyed();
 }
 
 std::string NameOfNative(const NativeType& type) {

@@ -58,12 +58,12 @@ TEST_F(TextFiltersTest, FiltersAreKnownByPositionAndLetAllPassUntilLoaded) {
         Util.ReqForbidConfig(second, 0)  -- dropped, since a download is under way
         Util.ReqForbidConfig(second, 1)
         assert(not Util.IsForbidConfigInit(0) and Util.ReplaceForbidString("ab", 0) == "ab")
-        assert(not pcall(Util.ReqForbidConfig, first, -1))
+        Util.ReqForbidConfig(first, -1)
     )");
     RunFrames();
     Run(R"(
         assert(Util.ReplaceForbidString("ab", 0) == "*b" and Util.ReplaceForbidString("ab", 1) == "a*")
-        assert(not Util.IsForbidConfigInit(7) and not Util.IsStringForbid("ab", -1))
+        assert(not Util.IsForbidConfigInit(2) and not Util.IsStringForbid("ab", -1))
     )");
 }
 
