@@ -104,7 +104,8 @@ void ReadAssetFile(std::string_view bytes) {
 Inputs AssetFileSeeds() {
     const std::string format = "\1\0\1\0"s + Int32Bytes(8000) + Int32Bytes(16000) + "\2\0\x10\0"s;
     const std::string wave = "WAVEfmt " + Int32Bytes(16) + format + "data" + Int32Bytes(8) + "samples!";
-    return {"\0"s + kModel, "\1"s + kMaterial, "\2"s + kShader, "\3RIFF" + Int32Bytes(44) + wave};
+    const auto ofKind = [](char kind, std::string_view file) { return std::string(1, kind).append(file); };
+    return {ofKind(0, kModel), ofKind(1, kMaterial), ofKind(2, kShader), ofKind(3, "RIFF" + Int32Bytes(44) + wave)};
 }
 
 /// The input is a map's four files, each after its length in one byte.
