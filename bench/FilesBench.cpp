@@ -10,11 +10,11 @@
 #include "Benchmark.h"
 #include "assets/AssetConst.h"
 #include "assets/BundleCreater.h"
-#include "engine/core/Format.h"
-#include "io/LZ4Helper.h"
-#include "io/RarCompress.h"
-#include "io/XXTea.h"
-#include "io/ZipWriter.h"
+#include "engine/core/values/Format.h"
+#include "io/archives/RarCompress.h"
+#include "io/archives/ZipWriter.h"
+#include "io/ciphers/XXTea.h"
+#include "io/codecs/LZ4Helper.h"
 
 namespace orvane::bench {
 namespace {

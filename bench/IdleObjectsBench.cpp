@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "Benchmark.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace orvane::bench {
 namespace {

@@ -1,5 +1,5 @@
 #include "Benchmark.h"
-#include "engine/core/FrameLoop.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "engine/widgets/TextureWidget.h"
 #include "ui/lists/UIScrollGrid.h"
 

@@ -3,10 +3,10 @@
 #include <new>
 
 #include "Benchmark.h"
-#include "app/LuaClientOVN.h"
-#include "app/LuaLoadFileOVN.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/SceneObject.h"
+#include "app/scripting/LuaClientOVN.h"
+#include "app/scripting/LuaLoadFileOVN.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/script/Binder.h"
 
 namespace orvane::bench {

@@ -7,8 +7,8 @@
 #include "Benchmark.h"
 #include "devhost/FileAnswer.h"
 #include "engine/core/Files.h"
-#include "io/RarCompress.h"
-#include "io/ZipWriter.h"
+#include "io/archives/RarCompress.h"
+#include "io/archives/ZipWriter.h"
 #include "update/WebLoader.h"
 
 namespace orvane::bench {

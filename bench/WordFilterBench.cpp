@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Benchmark.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "util/Util.h"
 
 namespace orvane::bench {

@@ -13,10 +13,10 @@
 #include "Benchmark.h"
 #include "client/CommandLine.h"
 #include "client/Registration.h"
-#include "engine/core/Clock.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Platform.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "support/TemporaryFolder.h"
 
 namespace orvane::bench {

@@ -8,11 +8,11 @@
 #include <span>
 
 #include "client/Registration.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/values/Format.h"
 #include "fuzz/Target.h"
 #include "support/TemporaryFolder.h"
 

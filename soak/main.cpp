@@ -12,12 +12,12 @@
 #include <unistd.h>
 
 #include "client/Client.h"
-#include "engine/core/Format.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
-#include "engine/core/Text.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 #include "engine/graphics/gpu/Gpu.h"
 
 namespace orvane::soak {

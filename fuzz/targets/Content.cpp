@@ -8,7 +8,7 @@
 #include "engine/content/Level.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
-#include "engine/core/FrameLoop.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "fuzz/Target.h"
 #include "io/LittleEndian.h"
 #include "scene/map/AStar.h"

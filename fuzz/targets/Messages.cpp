@@ -5,9 +5,9 @@
 #include <zlib.h>
 
 #include "app/Engine.h"
-#include "app/GameConfig.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Text.h"
+#include "app/config/GameConfig.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/values/Text.h"
 #include "engine/device/DeviceBridge.h"
 #include "engine/script/ByteBuffer.h"
 #include "fuzz/Target.h"

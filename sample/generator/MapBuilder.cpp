@@ -6,7 +6,7 @@
 
 #include "GltfWriter.h"
 #include "MapProps.h"
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 
 namespace orvane::sample {
 namespace {

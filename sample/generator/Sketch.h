@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 
 // A small painter. Places are pixels from the bottom left corner, as everywhere in the engine.
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ErrorCapture.h"
-#include "app/ITickObject.h"
-#include "app/LogCallBackEvent.h"
-#include "engine/core/Component.h"
+#include "app/logging/ErrorCapture.h"
+#include "app/logging/LogCallBackEvent.h"
+#include "app/ticks/ITickObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Signal.h"
+#include "engine/core/objects/Component.h"
 
 namespace orvane {
 

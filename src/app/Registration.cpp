@@ -1,14 +1,14 @@
 #include "app/Registration.h"
 
-#include "app/Delay.h"
 #include "app/Engine.h"
-#include "app/GameConfig.h"
-#include "app/LogPanel.h"
-#include "app/Logger.h"
-#include "app/LuaPanel.h"
-#include "app/LuaUIEventListener.h"
-#include "app/ShowFPS.h"
-#include "engine/core/ComponentType.h"
+#include "app/config/GameConfig.h"
+#include "app/logging/LogPanel.h"
+#include "app/logging/Logger.h"
+#include "app/logging/ShowFPS.h"
+#include "app/scripting/LuaPanel.h"
+#include "app/scripting/LuaUIEventListener.h"
+#include "app/ticks/Delay.h"
+#include "engine/core/objects/ComponentType.h"
 
 namespace orvane {
 

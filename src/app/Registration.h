@@ -2,7 +2,7 @@
 
 namespace orvane {
 
-/// Makes the components of this folder known.
+/// Makes the components of this subsystem known.
 void RegisterApp();
 
 }  // namespace orvane

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Threads.h"
+#include "engine/core/frame/FrameLoop.h"
 
 namespace orvane {
 namespace {

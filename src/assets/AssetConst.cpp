@@ -4,12 +4,12 @@
 #include <initializer_list>
 #include <unordered_set>
 
-#include "app/Logger.h"
+#include "app/logging/Logger.h"
 #include "engine/core/Files.h"
 #include "engine/core/Platform.h"
-#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Random.h"
+#include "engine/core/values/Text.h"
 #include "engine/device/ExpansionFile.h"
 #include "engine/graphics/Gui.h"
 

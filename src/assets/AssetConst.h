@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assets/AssetType.h"
-#include "engine/core/Layers.h"
+#include "engine/core/objects/Layers.h"
 
 namespace engine {
 class SystemFont;

@@ -9,11 +9,11 @@
 #include "assets/Resourcer.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SharedAssets.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Memory.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/script/ScriptLog.h"
 #include "engine/web/Download.h"
-#include "io/RarCompress.h"
+#include "io/archives/RarCompress.h"
 #include "render/characters/Avtar.h"
 #include "update/VersionMgr.h"
 

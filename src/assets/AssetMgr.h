@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/Logger.h"
+#include "app/logging/Logger.h"
 #include "assets/AssetType.h"
 #include "engine/content/Bundle.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Text.h"
+#include "engine/core/objects/SceneObject.h"
+#include "engine/core/values/Text.h"
 #include "util/ObjectPool.h"
 
 namespace orvane {

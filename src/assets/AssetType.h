@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Data.h"
+#include "engine/core/objects/Data.h"
 
 namespace orvane {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/content/Bundle.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 class Download;

@@ -10,7 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/device/ExpansionFile.h"
 #include "engine/web/Download.h"
-#include "io/ZipReader.h"
+#include "io/archives/ZipReader.h"
 #include "update/VersionMgr.h"
 
 namespace orvane {

@@ -7,11 +7,11 @@
 #include <stdexcept>
 
 #include "app/Engine.h"
-#include "app/GameConfig.h"
+#include "app/config/GameConfig.h"
 #include "assets/AssetConst.h"
-#include "engine/core/Application.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Text.h"
+#include "engine/core/frame/Application.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/values/Text.h"
 #include "render/effects/EffectNodeControl.h"
 #include "ui/UIUtil.h"
 #include "update/VersionMgr.h"

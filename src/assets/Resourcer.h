@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "assets/AssetMgr.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "util/ObjectPool.h"
 
 namespace engine {

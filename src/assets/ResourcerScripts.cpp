@@ -1,16 +1,16 @@
 #include <stdexcept>
 
 #include "app/Engine.h"
-#include "app/Logger.h"
+#include "app/logging/Logger.h"
 #include "assets/AssetConst.h"
 #include "assets/BundleCreater.h"
 #include "assets/Resourcer.h"
 #include "engine/content/AssetKind.h"
 #include "engine/content/TextAsset.h"
-#include "engine/core/DateTime.h"
-#include "io/BundleCryptosystem.h"
-#include "io/EncryptUtil.h"
-#include "io/ZipReader.h"
+#include "engine/core/values/DateTime.h"
+#include "io/archives/ZipReader.h"
+#include "io/ciphers/BundleCryptosystem.h"
+#include "io/ciphers/EncryptUtil.h"
 #include "update/AssetsBehaviour.h"
 
 namespace orvane {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/GameConfig.h"
+#include "app/config/GameConfig.h"
 #include "assets/AssetMgr.h"
 #include "assets/Resourcer.h"
 #include "engine/core/Log.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/content/Levels.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/script/Binder.h"
 #include "render/characters/Avtar.h"
 

@@ -2,7 +2,7 @@
 #include <utility>
 #include <variant>
 
-#include "app/LuaUIEventListener.h"
+#include "app/scripting/LuaUIEventListener.h"
 #include "bindings/Bindings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/script/Binder.h"

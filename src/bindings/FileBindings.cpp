@@ -1,7 +1,7 @@
 #include "bindings/Bindings.h"
 #include "engine/script/Binder.h"
-#include "io/EncryptUtil.h"
 #include "io/FileTool.h"
+#include "io/ciphers/EncryptUtil.h"
 
 namespace orvane {
 namespace {

@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "bindings/Bindings.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Gui.h"
 #include "engine/graphics/Lighting.h"

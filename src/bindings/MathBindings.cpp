@@ -1,6 +1,6 @@
 #include "bindings/Bindings.h"
-#include "engine/core/Format.h"
-#include "engine/core/Math.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Math.h"
 #include "engine/script/Binder.h"
 
 namespace orvane {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 namespace {

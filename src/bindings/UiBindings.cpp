@@ -1,4 +1,4 @@
-#include "app/LuaPanel.h"
+#include "app/scripting/LuaPanel.h"
 #include "bindings/Bindings.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/particles/ParticleSystem.h"

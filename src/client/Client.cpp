@@ -9,13 +9,13 @@
 #include "client/Registration.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/content/Levels.h"
-#include "engine/core/Application.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Text.h"
+#include "engine/core/frame/Application.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 #include "engine/graphics/display/Display.h"
 
 namespace orvane {

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/Application.h"
-#include "engine/core/Data.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/frame/Application.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/frame/Input.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/values/Text.h"
 #include "engine/graphics/display/Display.h"
 
 namespace orvane {

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <functional>
 
-#include "app/Logger.h"
+#include "app/logging/Logger.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/web/Download.h"
-#include "io/LZMAHelper.h"
 #include "io/Paths.h"
+#include "io/codecs/LZMAHelper.h"
 
 namespace orvane {
 namespace {

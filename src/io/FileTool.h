@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Data.h"
-#include "io/CodeProgress.h"
+#include "engine/core/objects/Data.h"
+#include "io/codecs/CodeProgress.h"
 
 namespace orvane {
 

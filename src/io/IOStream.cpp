@@ -7,12 +7,12 @@
 #include <sstream>
 #include <utility>
 
-#include "app/Logger.h"
+#include "app/logging/Logger.h"
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
 #include "engine/core/Platform.h"
-#include "io/Codec.h"
+#include "engine/core/values/Format.h"
 #include "io/LittleEndian.h"
+#include "io/codecs/Codec.h"
 
 namespace orvane {
 namespace {

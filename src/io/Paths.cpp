@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Files.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 

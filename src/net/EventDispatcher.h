@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/script/ScriptFunction.h"
 #include "net/NetEvents.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/web/Download.h"
 
 namespace orvane {

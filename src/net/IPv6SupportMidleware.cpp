@@ -1,7 +1,7 @@
 #include "net/IPv6SupportMidleware.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 

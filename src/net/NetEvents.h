@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Data.h"
+#include "engine/core/objects/Data.h"
 #include "net/MsgPackSerializeHelp.h"
 #include "net/TcpBuffer.h"
 #include "util/ObjectPool.h"

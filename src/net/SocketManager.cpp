@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <utility>
 
-#include "app/EventManager.h"
-#include "engine/core/FrameLoop.h"
+#include "app/scripting/EventManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "net/ByteConverter.h"
 
 namespace orvane {

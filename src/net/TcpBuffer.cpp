@@ -8,8 +8,8 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
-#include "engine/core/Format.h"
 #include "engine/core/Settings.h"
+#include "engine/core/values/Format.h"
 #include "net/ByteConverter.h"
 #include "net/MsgPackSerializeHelp.h"
 #include "net/TcpSocket.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/Logger.h"
-#include "engine/core/FrameLoop.h"
+#include "app/logging/Logger.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "net/IPv6SupportMidleware.h"
 
 namespace orvane {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <variant>
 
-#include "app/Timer.h"
+#include "app/ticks/Timer.h"
 #include "engine/core/Signal.h"
 #include "net/EventDispatcher.h"
 #include "net/TcpBuffer.h"

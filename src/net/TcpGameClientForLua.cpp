@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/LuaClientOVN.h"
+#include "app/scripting/LuaClientOVN.h"
 #include "net/TcpGameClients.h"
 
 namespace orvane {

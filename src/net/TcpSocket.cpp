@@ -9,7 +9,7 @@
 #include <asio/ip/tcp.hpp>
 #include <poll.h>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 
 namespace orvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/Registration.h"
 
-#include "engine/core/ComponentType.h"
+#include "engine/core/objects/ComponentType.h"
 #include "platform/reports/LogHelp.h"
 #include "platform/sdk/ExitPanel.h"
 #include "platform/sdk/SDKHelper.h"

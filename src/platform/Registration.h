@@ -2,7 +2,7 @@
 
 namespace orvane {
 
-/// Lets levels, templates and scripts ask for this folder's components by name.
+/// Lets levels, templates and scripts ask for this subsystem's components by name.
 void RegisterPlatform();
 
 }  // namespace orvane

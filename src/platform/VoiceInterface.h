@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Tick.h"
+#include "app/ticks/Tick.h"
 #include "engine/device/voice/VoiceService.h"
 #include "engine/script/ScriptFunction.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "render/PostRenderEffectBase.h"
 
 namespace orvane {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/graphics/Camera.h"
 
 namespace orvane {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Format.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
+#include "engine/core/values/Format.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Lighting.h"
 #include "engine/graphics/Quality.h"

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Camera.h"
 
 namespace orvane {

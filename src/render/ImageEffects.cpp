@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/graphics/Drawing.h"
 
 namespace orvane {

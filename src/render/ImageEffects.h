@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 

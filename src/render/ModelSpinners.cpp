@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Input.h"
+#include "engine/core/frame/Input.h"
 #include "engine/widgets/input/InputCamera.h"
 
 namespace orvane {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/widgets/input/WidgetEvent.h"
 
 // Components that let the player turn a shown model, by dragging over their object's collider.

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Screen.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Camera.h"
 
 namespace orvane {

@@ -1,6 +1,6 @@
 #include "render/Registration.h"
 
-#include "engine/core/ComponentType.h"
+#include "engine/core/objects/ComponentType.h"
 #include "render/FlatMirror.h"
 #include "render/HeroAnimationCamera.h"
 #include "render/ImageEffects.h"

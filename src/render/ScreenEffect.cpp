@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Clock.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Drawing.h"
 
 namespace orvane {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Projector.h"
 

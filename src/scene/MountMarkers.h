@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 // What a level tells the scripts about its mounts and carriers. None of these components does anything by itself.
 

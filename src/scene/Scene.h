@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Lighting.h"
 

@@ -1,7 +1,7 @@
 #include "scene/SceneInfoGetManager.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 #include "scene/MountMarkers.h"
 
 namespace orvane {

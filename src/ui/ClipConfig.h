@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <numbers>
 
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 
 namespace orvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/Registration.h"
 
-#include "engine/core/ComponentType.h"
+#include "engine/core/objects/ComponentType.h"
 #include "render/ImageEffects.h"
 #include "ui/components/EffectUIDepth.h"
 #include "ui/components/InputReporters.h"

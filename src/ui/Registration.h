@@ -2,7 +2,7 @@
 
 namespace orvane {
 
-/// Makes the components of this folder known to content and scripts.
+/// Makes the components of this subsystem known to content and scripts.
 void RegisterUi();
 
 }  // namespace orvane

@@ -5,11 +5,11 @@
 #include <unordered_set>
 #include <utility>
 
-#include "app/LuaPanel.h"
+#include "app/scripting/LuaPanel.h"
 #include "assets/Resourcer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/widgets/Sprite.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
+#include "engine/core/values/Math.h"
 
 namespace engine {
 class InputCamera;

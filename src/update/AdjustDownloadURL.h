@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace orvane {
 

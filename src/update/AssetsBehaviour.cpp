@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "app/Engine.h"
-#include "app/Logger.h"
 #include "app/Threader.h"
+#include "app/logging/Logger.h"
 #include "assets/AssetConst.h"
 #include "assets/AssetMgr.h"
 #include "assets/BundleCreater.h"
 #include "assets/Resourcer.h"
-#include "engine/core/Application.h"
 #include "engine/core/Platform.h"
+#include "engine/core/frame/Application.h"
 #include "engine/device/Device.h"
 #include "engine/web/Download.h"
 #include "engine/widgets/Localization.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Ref.h"
+#include "engine/core/objects/Ref.h"
 #include "update/UpdateReports.h"
 #include "update/VersionMgr.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/Engine.h"
 #include "assets/Resourcer.h"
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Label.h"

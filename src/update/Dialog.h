@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace orvane {
 

@@ -9,10 +9,10 @@
 
 #include "assets/AssetConst.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Threads.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "io/FileTool.h"
-#include "io/RarCompress.h"
+#include "io/archives/RarCompress.h"
 #include "update/WebLoader.h"
 
 namespace orvane {

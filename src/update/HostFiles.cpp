@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "assets/AssetConst.h"
-#include "engine/core/Format.h"
-#include "engine/core/Random.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Random.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane::host {
 

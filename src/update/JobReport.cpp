@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/Logger.h"
+#include "app/logging/Logger.h"
 
 namespace orvane {
 

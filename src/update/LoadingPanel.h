@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/text/Label.h"
 

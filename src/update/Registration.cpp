@@ -1,6 +1,6 @@
 #include "update/Registration.h"
 
-#include "engine/core/ComponentType.h"
+#include "engine/core/objects/ComponentType.h"
 #include "update/AdjustDownloadURL.h"
 #include "update/LoadingPanel.h"
 #include "update/SplashPanel.h"

@@ -1,7 +1,7 @@
 #include "update/SplashPanel.h"
 
-#include "app/GameConfig.h"
-#include "app/Logger.h"
+#include "app/config/GameConfig.h"
+#include "app/logging/Logger.h"
 #include "assets/AssetMgr.h"
 #include "assets/Resourcer.h"
 #include "platform/reports/DataAnalysisToSDK.h"

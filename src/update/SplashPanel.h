@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/objects/SceneObject.h"
 #include "util/text/HLocalize.h"
 
 namespace orvane {

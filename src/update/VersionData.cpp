@@ -6,9 +6,9 @@
 #include "assets/AssetConst.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
-#include "engine/core/Data.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
-#include "engine/core/Text.h"
+#include "engine/core/objects/Ref.h"
+#include "engine/core/values/Text.h"
 #include "update/UpdateState.h"
 #include "update/VersionData.h"
 #include "update/VersionRecord.h"

@@ -1,9 +1,9 @@
 #include "update/VersionRecord.h"
 
-#include "app/Logger.h"
+#include "app/logging/Logger.h"
 #include "assets/AssetConst.h"
 #include "engine/core/Files.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 

@@ -8,9 +8,9 @@
 
 #include <unistd.h>
 
-#include "app/Logger.h"
+#include "app/logging/Logger.h"
 #include "engine/core/Files.h"
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 #include "engine/web/HttpStream.h"
 
 namespace orvane {

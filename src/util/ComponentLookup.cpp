@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 #include "engine/script/Binder.h"
 
 namespace orvane {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 // Where native code names a component's class, a script gives its name.
 

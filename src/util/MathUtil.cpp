@@ -6,10 +6,10 @@
 
 #include <utf8proc.h>
 
-#include "app/Logger.h"
-#include "engine/core/Math.h"
-#include "engine/core/Random.h"
-#include "engine/core/Text.h"
+#include "app/logging/Logger.h"
+#include "engine/core/values/Math.h"
+#include "engine/core/values/Random.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 namespace {

@@ -1,13 +1,13 @@
 #include "util/OSUtil.h"
 
 #include "engine/content/Resources.h"
-#include "engine/core/Format.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
+#include "engine/core/values/Format.h"
 #include "engine/device/Device.h"
-#include "io/EncryptUtil.h"
 #include "io/FileTool.h"
+#include "io/ciphers/EncryptUtil.h"
 
 namespace orvane {
 namespace {

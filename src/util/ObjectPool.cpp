@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
+#include "engine/core/objects/Object.h"
 
 namespace orvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 
 namespace orvane {
 

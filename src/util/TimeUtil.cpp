@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app/Logger.h"
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
+#include "app/logging/Logger.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 namespace {

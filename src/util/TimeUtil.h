@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/DateTime.h"
+#include "engine/core/values/DateTime.h"
 
 namespace orvane {
 

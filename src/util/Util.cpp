@@ -4,16 +4,16 @@
 #include <charconv>
 #include <utility>
 
-#include "app/AppConst.h"
-#include "app/Logger.h"
-#include "app/LuaClientOVN.h"
-#include "engine/core/DateTime.h"
+#include "app/config/AppConst.h"
+#include "app/logging/Logger.h"
+#include "app/scripting/LuaClientOVN.h"
 #include "engine/core/Files.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Preferences.h"
-#include "engine/core/Text.h"
-#include "io/EncryptUtil.h"
+#include "engine/core/values/DateTime.h"
+#include "engine/core/values/Text.h"
 #include "io/FileTool.h"
+#include "io/ciphers/EncryptUtil.h"
 
 namespace orvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "util/GameUtility.h"
 #include "util/MathUtil.h"
 #include "util/OSUtil.h"

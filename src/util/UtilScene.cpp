@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/Logger.h"
+#include "app/logging/Logger.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"

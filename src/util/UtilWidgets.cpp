@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Screen.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"

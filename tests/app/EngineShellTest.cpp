@@ -1,12 +1,12 @@
 #include "app/Engine.h"
-#include "app/GameConfig.h"
-#include "app/Timer.h"
+#include "app/config/GameConfig.h"
+#include "app/ticks/Timer.h"
 #include "engine/content/Levels.h"
-#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
-#include "engine/core/Screen.h"
-#include "engine/core/World.h"
+#include "engine/core/frame/Application.h"
+#include "engine/core/frame/Screen.h"
+#include "engine/core/objects/World.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {

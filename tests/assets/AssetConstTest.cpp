@@ -1,4 +1,4 @@
-#include "app/Logger.h"
+#include "app/logging/Logger.h"
 #include "assets/AssetConst.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"

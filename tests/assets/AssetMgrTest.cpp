@@ -9,7 +9,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/Files.h"
 #include "engine/core/Memory.h"
-#include "io/RarCompress.h"
+#include "io/archives/RarCompress.h"
 #include "support/Archives.h"
 #include "support/AssetTest.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/Engine.h"
 #include "assets/Resourcer.h"
-#include "engine/core/Clock.h"
-#include "engine/core/World.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/objects/World.h"
 #include "support/AssetTest.h"
 
 namespace orvane::test {

@@ -1,4 +1,4 @@
-#include "engine/core/Application.h"
+#include "engine/core/frame/Application.h"
 #include "engine/script/ByteBuffer.h"
 #include "support/ScriptTest.h"
 

@@ -8,13 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/LuaClientOVN.h"
+#include "app/scripting/LuaClientOVN.h"
 #include "assets/BundleCreater.h"
-#include "engine/core/Clock.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/World.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/objects/ComponentRegistry.h"
+#include "engine/core/objects/World.h"
 #include "engine/graphics/display/Display.h"
 #include "engine/script/Binder.h"
 #include "support/Archives.h"

@@ -1,9 +1,9 @@
 #include <cstdlib>
 
 #include "client/InputReplay.h"
-#include "engine/core/Application.h"
 #include "engine/core/Files.h"
-#include "engine/core/Input.h"
+#include "engine/core/frame/Application.h"
+#include "engine/core/frame/Input.h"
 #include "engine/graphics/Image.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"

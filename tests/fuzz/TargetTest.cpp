@@ -1,4 +1,4 @@
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "fuzz/Target.h"
 #include "support/Archives.h"
 #include "support/EngineTest.h"

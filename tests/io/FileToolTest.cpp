@@ -1,5 +1,5 @@
 #include "engine/core/Files.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "io/FileTool.h"
 #include "io/Paths.h"
 #include "support/Archives.h"

@@ -1,6 +1,6 @@
-#include "engine/core/Text.h"
-#include "io/Codec.h"
+#include "engine/core/values/Text.h"
 #include "io/IOStream.h"
+#include "io/codecs/Codec.h"
 #include "support/EngineTest.h"
 
 namespace orvane::test {

@@ -1,4 +1,4 @@
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "net/ByteConverter.h"
 #include "net/MsgPackSerializeHelp.h"
 #include "support/EngineTest.h"

@@ -3,7 +3,7 @@
 #include <zlib.h>
 
 #include "engine/core/Settings.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "net/TcpBuffer.h"
 #include "net/TcpSocket.h"
 #include "support/EngineTest.h"

@@ -3,8 +3,8 @@
 
 #include <zlib.h>
 
-#include "app/TickManager.h"
-#include "engine/core/FrameLoop.h"
+#include "app/ticks/TickManager.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "net/TcpGameClientForLua.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptTest.h"

@@ -1,8 +1,8 @@
 #include <fmt/ranges.h>
 
-#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/core/frame/Application.h"
 #include "platform/sdk/ChannelAdapters.h"
 #include "platform/sdk/SDKFactory.h"
 #include "support/PhoneTest.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/device/DeviceBridge.h"
 #include "platform/reports/LogHelp.h"
 #include "support/Game.h"

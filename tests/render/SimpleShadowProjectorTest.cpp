@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/graphics/Statistics.h"
 #include "render/SimpleShadowProjector.h"
 #include "support/PixelTest.h"

@@ -1,5 +1,5 @@
-#include "engine/core/Data.h"
 #include "engine/core/Files.h"
+#include "engine/core/objects/Data.h"
 #include "support/Archives.h"
 #include "support/Process.h"
 #include "support/SampleAssets.h"

@@ -7,9 +7,9 @@
 #include <zlib.h>
 
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 #include "io/LittleEndian.h"
-#include "io/ZipWriter.h"
+#include "io/archives/ZipWriter.h"
 
 namespace orvane::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "assets/BundleCreater.h"
 #include "assets/Resourcer.h"
-#include "engine/core/Application.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
+#include "engine/core/frame/Application.h"
+#include "engine/core/frame/FrameLoop.h"
 
 namespace orvane::test {
 

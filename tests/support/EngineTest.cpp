@@ -4,10 +4,10 @@
 #include <thread>
 #include <utility>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Settings.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
 
 namespace orvane::test {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "support/TemporaryFolder.h"
 
 namespace orvane::test {

@@ -1,7 +1,7 @@
 #include "support/Game.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 #include "pack/PackageBuilder.h"
 #include "pack/Publisher.h"
 

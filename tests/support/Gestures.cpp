@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Input.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/frame/Input.h"
 #include "engine/graphics/Camera.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 // Touches as a player makes them. Each runs the frames that it takes. Positions are screen pixels from the bottom left
 // corner.

@@ -1,8 +1,8 @@
 #include "support/PhoneTest.h"
 
 #include "app/Engine.h"
-#include "app/GameConfig.h"
-#include "engine/core/Input.h"
+#include "app/config/GameConfig.h"
+#include "engine/core/frame/Input.h"
 #include "engine/device/DeviceBridge.h"
 
 namespace orvane::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PlatformData.h"
+#include "app/config/PlatformData.h"
 #include "engine/device/DeviceObject.h"
 #include "support/ScriptTest.h"
 

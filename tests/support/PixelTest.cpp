@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/core/Files.h"
-#include "engine/core/Screen.h"
-#include "engine/core/World.h"
+#include "engine/core/frame/Screen.h"
+#include "engine/core/objects/World.h"
 #include "engine/graphics/Statistics.h"
 #include "engine/graphics/display/Display.h"
 

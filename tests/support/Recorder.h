@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/core/values/Math.h"
 
 namespace orvane::test {
 

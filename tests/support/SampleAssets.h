@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Asset.h"
+#include "engine/core/objects/Asset.h"
 
 namespace orvane::test {
 

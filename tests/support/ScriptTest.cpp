@@ -3,8 +3,8 @@
 #include <map>
 #include <utility>
 
-#include "app/LuaClientOVN.h"
-#include "app/LuaLoadFileOVN.h"
+#include "app/scripting/LuaClientOVN.h"
+#include "app/scripting/LuaLoadFileOVN.h"
 
 namespace orvane::test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 
 namespace orvane::test {
 

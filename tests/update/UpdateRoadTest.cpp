@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/core/Files.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/web/Download.h"
 #include "support/EngineTest.h"
 #include "support/Game.h"

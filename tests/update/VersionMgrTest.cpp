@@ -1,7 +1,7 @@
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "platform/sdk/SDKHelper.h"
 #include "support/Package.h"
 #include "support/ScriptTest.h"

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
 #include "engine/core/Threads.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane::devhost {
 namespace {

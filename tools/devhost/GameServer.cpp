@@ -9,9 +9,9 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
+#include "engine/core/values/Json.h"
 #include "net/MsgPackSerializeHelp.h"
 #include "net/TcpBuffer.h"
 

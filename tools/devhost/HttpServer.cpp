@@ -6,7 +6,7 @@
 
 #include <httplib.h>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 
 namespace orvane::devhost {
 namespace {

@@ -11,7 +11,7 @@
 #include "devhost/HttpServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane::devhost {
 namespace {

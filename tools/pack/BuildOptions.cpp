@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Data.h"
 #include "engine/core/Files.h"
+#include "engine/core/objects/Data.h"
 
 namespace orvane::pack {
 namespace {

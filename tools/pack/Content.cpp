@@ -11,8 +11,8 @@
 #include "engine/content/Level.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane::pack {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Data.h"
+#include "engine/core/objects/Data.h"
 
 namespace orvane::pack {
 

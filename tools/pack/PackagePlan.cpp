@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assets/AssetConst.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane::pack {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 
 namespace orvane::reference {
 namespace {

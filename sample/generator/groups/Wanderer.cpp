@@ -9,7 +9,7 @@
 #include "Group.h"
 #include "MeshBuilder.h"
 #include "Sketch.h"
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 
 namespace orvane::sample {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/Engine.h"
-#include "app/GameConfig.h"
+#include "app/config/GameConfig.h"
 #include "assets/legacy/DownloadManager.h"
 #include "engine/content/Template.h"
 #include "engine/content/TextAsset.h"

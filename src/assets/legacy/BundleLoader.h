@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assets/legacy/IBundleLoader.h"
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 
 namespace orvane {
 

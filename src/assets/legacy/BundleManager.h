@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/legacy/IBundleManager.h"
-#include "engine/core/Routine.h"
+#include "engine/core/frame/Routine.h"
 
 namespace orvane {
 

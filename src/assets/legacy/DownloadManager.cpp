@@ -2,15 +2,15 @@
 
 #include <chrono>
 
-#include "app/GameConfig.h"
+#include "app/config/GameConfig.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Threads.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "engine/web/HttpStream.h"
-#include "io/Codec.h"
+#include "io/codecs/Codec.h"
 
 namespace orvane {
 namespace {

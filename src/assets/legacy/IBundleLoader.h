@@ -7,7 +7,7 @@
 
 #include "assets/legacy/VersionRecords.h"
 #include "engine/content/Bundle.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace orvane {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/Engine.h"
-#include "app/GameConfig.h"
-#include "app/Logger.h"
+#include "app/config/GameConfig.h"
+#include "app/logging/Logger.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Files.h"

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 namespace {

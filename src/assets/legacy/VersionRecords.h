@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/PlatformData.h"
-#include "engine/core/Data.h"
+#include "app/config/PlatformData.h"
+#include "engine/core/objects/Data.h"
 
 // The JSON records of the older bundle scheme. Reading skips unknown members, and keeps the default of a missing one.
 

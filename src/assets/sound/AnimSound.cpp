@@ -2,7 +2,7 @@
 
 #include "assets/sound/SoundManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 

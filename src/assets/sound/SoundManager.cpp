@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/LuaClientOVN.h"
+#include "app/scripting/LuaClientOVN.h"
 #include "assets/Resourcer.h"
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 #include "engine/graphics/Camera.h"
 #include "engine/widgets/AddChild.h"
 

@@ -9,7 +9,7 @@
 #include "assets/AssetPathConfig.h"
 #include "assets/sound/FollowAudioSource.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Asset.h"
-#include "engine/core/Math.h"
+#include "engine/core/objects/Asset.h"
+#include "engine/core/values/Math.h"
 
 namespace engine {
 

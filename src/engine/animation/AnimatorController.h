@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 

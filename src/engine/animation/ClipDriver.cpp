@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Clock.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace engine {
 namespace {

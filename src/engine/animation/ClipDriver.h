@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/core/objects/Component.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 
 #include <tiny_gltf.h>
 
-#include "engine/core/Data.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/model/GltfFile.h"
 
 namespace engine {

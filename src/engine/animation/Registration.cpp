@@ -4,8 +4,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/content/AssetKind.h"
-#include "engine/core/ComponentType.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/ComponentType.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace engine {
 

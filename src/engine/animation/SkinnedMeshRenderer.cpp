@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/DrawList.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Data.h"
+#include "engine/core/objects/Data.h"
 #include "engine/graphics/Renderer.h"
 
 namespace engine {

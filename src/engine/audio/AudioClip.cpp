@@ -10,7 +10,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 
 namespace engine {
 namespace {

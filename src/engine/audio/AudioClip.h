@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/content/AssetKind.h"
-#include "engine/core/Asset.h"
+#include "engine/core/objects/Asset.h"
 
 namespace engine {
 

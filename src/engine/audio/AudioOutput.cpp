@@ -6,10 +6,10 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Application.h"
-#include "engine/core/Clock.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/frame/Application.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
-#include "engine/core/Data.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/objects/Data.h"
 
 namespace engine {
 

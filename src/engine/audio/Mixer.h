@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/AssetKind.h"
-#include "engine/core/ComponentType.h"
+#include "engine/core/objects/ComponentType.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include "engine/content/Level.h"
 #include "engine/content/Template.h"
 #include "engine/content/TextAsset.h"
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 namespace {

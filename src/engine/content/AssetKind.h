@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Asset.h"
-#include "engine/core/Data.h"
+#include "engine/core/objects/Asset.h"
+#include "engine/core/objects/Data.h"
 
 namespace engine {
 

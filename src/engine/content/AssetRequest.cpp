@@ -3,9 +3,9 @@
 #include <deque>
 #include <utility>
 
-#include "engine/core/Application.h"
-#include "engine/core/Clock.h"
-#include "engine/core/FrameLoop.h"
+#include "engine/core/frame/Application.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
 
 namespace engine {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/content/AssetRequest.h"
-#include "engine/core/Asset.h"
-#include "engine/core/Data.h"
-#include "engine/core/Text.h"
+#include "engine/core/objects/Asset.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Format.h"
-#include "engine/core/Layers.h"
+#include "engine/core/objects/Layers.h"
+#include "engine/core/values/Format.h"
 
 namespace engine {
 namespace {

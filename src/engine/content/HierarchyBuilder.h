@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Data.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace engine {
 

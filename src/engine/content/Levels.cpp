@@ -8,10 +8,10 @@
 #include "engine/content/HierarchyBuilder.h"
 #include "engine/content/Level.h"
 #include "engine/content/Resources.h"
-#include "engine/core/Clock.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/objects/World.h"
 
 namespace engine {
 namespace {

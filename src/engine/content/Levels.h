@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Asset.h"
 #include "engine/core/Signal.h"
+#include "engine/core/objects/Asset.h"
 
 namespace engine {
 

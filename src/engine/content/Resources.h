@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/content/AssetRequest.h"
-#include "engine/core/Asset.h"
+#include "engine/core/objects/Asset.h"
 
 namespace engine {
 

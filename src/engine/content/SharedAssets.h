@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/core/Asset.h"
+#include "engine/core/objects/Asset.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/content/AssetKind.h"
-#include "engine/core/Asset.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/Asset.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace engine {
 

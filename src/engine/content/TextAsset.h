@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/Asset.h"
-#include "engine/core/Text.h"
+#include "engine/core/objects/Asset.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Format.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Signal.h"
+#include "engine/core/values/Format.h"
 
 namespace engine {
 

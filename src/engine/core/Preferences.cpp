@@ -10,7 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 namespace {

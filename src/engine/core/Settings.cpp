@@ -2,10 +2,10 @@
 
 #include <mutex>
 
-#include "engine/core/Data.h"
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/device/phone/SimulatedPhone.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 
 namespace engine {
 namespace {

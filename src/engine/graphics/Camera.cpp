@@ -5,8 +5,8 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Screen.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/gpu/CameraPass.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Layers.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/objects/Layers.h"
 #include "engine/graphics/Frustum.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"

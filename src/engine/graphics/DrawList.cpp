@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Clock.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Platform.h"
-#include "engine/core/World.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/objects/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/gpu/Painter.h"
 

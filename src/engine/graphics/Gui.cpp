@@ -6,8 +6,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include "engine/core/Input.h"
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Input.h"
+#include "engine/core/frame/Screen.h"
 #include "engine/graphics/display/GuiContext.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/Component.h"
-#include "engine/core/Layers.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/objects/Layers.h"
 #include "engine/graphics/Material.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Asset.h"
-#include "engine/core/Math.h"
+#include "engine/core/objects/Asset.h"
+#include "engine/core/values/Math.h"
 #include "engine/graphics/Image.h"
 
 namespace engine {

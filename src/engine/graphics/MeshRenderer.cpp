@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/DrawList.h"
 
 namespace engine {

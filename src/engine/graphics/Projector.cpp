@@ -1,6 +1,6 @@
 #include "engine/graphics/Projector.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace engine {
 namespace {

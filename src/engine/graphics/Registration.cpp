@@ -1,7 +1,7 @@
 #include "engine/graphics/Registration.h"
 
 #include "engine/content/AssetKind.h"
-#include "engine/core/ComponentType.h"
+#include "engine/core/objects/ComponentType.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Lighting.h"
 #include "engine/graphics/MeshRenderer.h"

@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Asset.h"
-#include "engine/core/Text.h"
+#include "engine/core/objects/Asset.h"
+#include "engine/core/values/Text.h"
 #include "engine/graphics/PassState.h"
 #include "engine/graphics/Texture.h"
 

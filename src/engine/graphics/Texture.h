@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/Asset.h"
-#include "engine/core/Data.h"
+#include "engine/core/objects/Asset.h"
+#include "engine/core/objects/Data.h"
 #include "engine/graphics/Image.h"
 
 namespace engine {

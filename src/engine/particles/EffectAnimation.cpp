@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Clock.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/graphics/Renderer.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/frame/Clock.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/objects/SceneObject.h"
+#include "engine/core/values/Random.h"
 #include "engine/particles/FacingShape.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/particles/Registration.h"
 
-#include "engine/core/ComponentType.h"
+#include "engine/core/objects/ComponentType.h"
 #include "engine/particles/EffectAnimation.h"
 #include "engine/particles/EffectAttachment.h"
 #include "engine/particles/ParticleSystem.h"

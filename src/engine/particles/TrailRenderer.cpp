@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Clock.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/particles/FacingShape.h"
 
 namespace engine {

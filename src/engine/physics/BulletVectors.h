@@ -2,7 +2,7 @@
 
 #include <LinearMath/btVector3.h>
 
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 
 // For the colliders' source files only, so that Bullet stays out of every other header.
 

@@ -4,7 +4,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace engine {
 namespace {

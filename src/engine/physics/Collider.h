@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/values/Math.h"
 
 namespace engine {
 

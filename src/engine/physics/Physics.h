@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Layers.h"
+#include "engine/core/objects/Layers.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/physics/Registration.h"
 
-#include "engine/core/ComponentType.h"
+#include "engine/core/objects/ComponentType.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 

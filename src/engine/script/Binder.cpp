@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 
 namespace engine {
 namespace {

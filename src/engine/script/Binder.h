@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/Asset.h"
-#include "engine/core/Component.h"
+#include "engine/core/objects/Asset.h"
+#include "engine/core/objects/Component.h"
 #include "engine/script/BoundClass.h"
 #include "engine/script/ScriptFunction.h"
 #include "engine/script/Thunks.h"

@@ -4,7 +4,7 @@
 #include <new>
 #include <unordered_map>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 #include "engine/script/Binder.h"
 #include "engine/script/MachineState.h"
 #include "engine/script/OrDestroyed.h"

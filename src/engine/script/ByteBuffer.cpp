@@ -3,7 +3,7 @@
 #include <bit>
 #include <stdexcept>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 
 namespace engine {
 

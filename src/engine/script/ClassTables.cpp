@@ -5,7 +5,7 @@
 #include <limits>
 #include <new>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 #include "engine/script/Box.h"
 #include "engine/script/MachineState.h"
 

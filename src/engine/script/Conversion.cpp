@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 #include "engine/script/Box.h"
 
 namespace engine::detail {

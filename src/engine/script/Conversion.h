@@ -18,9 +18,9 @@
 
 #include <lua.hpp>
 
-#include "engine/core/Data.h"
-#include "engine/core/Format.h"
-#include "engine/core/Ref.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/objects/Ref.h"
+#include "engine/core/values/Format.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/script/Looper.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/script/MachineState.h"
 #include "engine/script/ScriptMachine.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Memory.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "engine/script/Binder.h"
 #include "engine/script/ClassTables.h"
 #include "engine/script/MachineState.h"

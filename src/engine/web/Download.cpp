@@ -7,7 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Platform.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/web/Transfer.h"
 
 namespace engine {

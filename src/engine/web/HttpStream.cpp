@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 #include "engine/web/Curl.h"
 
 namespace engine {

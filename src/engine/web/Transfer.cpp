@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Format.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Math.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Threads.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Math.h"
 #include "engine/web/Curl.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/content/AssetKind.h"
-#include "engine/core/Asset.h"
-#include "engine/core/Math.h"
-#include "engine/core/Text.h"
+#include "engine/core/objects/Asset.h"
+#include "engine/core/values/Math.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 

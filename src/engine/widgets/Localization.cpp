@@ -7,7 +7,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 

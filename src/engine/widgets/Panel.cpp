@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Screen.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/widgets/DrawCall.h"
 #include "engine/widgets/WidgetRoot.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Data.h"
-#include "engine/core/Math.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/values/Math.h"
 
 namespace engine {
 

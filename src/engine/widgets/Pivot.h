@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/Data.h"
-#include "engine/core/Math.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/values/Math.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/widgets/DrawCall.h"
 #include "engine/widgets/Panel.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/values/Math.h"
 #include "engine/widgets/Pivot.h"
 #include "engine/widgets/WidgetGeometry.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Screen.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetSystem.h"

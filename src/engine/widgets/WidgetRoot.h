@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/values/Math.h"
 
 namespace engine {
 

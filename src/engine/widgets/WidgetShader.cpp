@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 #include "engine/graphics/Shader.h"
 #include "engine/widgets/Panel.h"
 

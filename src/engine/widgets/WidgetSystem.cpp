@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/FrameLoop.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"

@@ -5,12 +5,12 @@
 #include <ctime>
 
 #include "app/Engine.h"
-#include "app/GameConfig.h"
-#include "engine/core/Json.h"
+#include "app/config/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
+#include "engine/core/values/Json.h"
 #include "engine/device/Device.h"
 #include "engine/web/Download.h"
 #include "platform/reports/DataAnalysisToSDK.h"

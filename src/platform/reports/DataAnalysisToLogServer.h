@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Routine.h"
+#include "engine/core/frame/Routine.h"
 #include "engine/web/Form.h"
 
 namespace orvane {

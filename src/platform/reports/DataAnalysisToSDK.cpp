@@ -1,8 +1,8 @@
 #include "platform/reports/DataAnalysisToSDK.h"
 
 #include "app/Engine.h"
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/values/Json.h"
 #include "engine/device/DeviceBridge.h"
 #include "platform/reports/DataAnalysisToLogServer.h"
 

@@ -4,11 +4,11 @@
 #include <ctime>
 #include <utility>
 
-#include "app/GameConfig.h"
-#include "app/Logger.h"
+#include "app/config/GameConfig.h"
+#include "app/logging/Logger.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/device/Device.h"
 #include "engine/web/Download.h"
 #include "update/VersionMgr.h"

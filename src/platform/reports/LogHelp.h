@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/web/Form.h"
 #include "platform/reports/PlatformLogs.h"
 #include "update/VersionData.h"

@@ -1,6 +1,6 @@
 #include "platform/reports/PlatformLogs.h"
 
-#include "app/GameConfig.h"
+#include "app/config/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceBridge.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/device/Device.h"
 #include "engine/device/DeviceBridge.h"
 

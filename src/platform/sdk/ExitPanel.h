@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/core/objects/Component.h"
 #include "engine/widgets/controls/Button.h"
 
 namespace orvane {

@@ -5,8 +5,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Text.h"
+#include "engine/core/frame/Screen.h"
+#include "engine/core/values/Text.h"
 #include "engine/device/DeviceBridge.h"
 
 namespace orvane {

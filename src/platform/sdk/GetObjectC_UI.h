@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/objects/Ref.h"
+#include "engine/core/values/Math.h"
 #include "engine/graphics/Texture.h"
 
 namespace orvane {

@@ -1,8 +1,8 @@
 #include "platform/sdk/PhotoUtil.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
 #include "engine/core/Platform.h"
+#include "engine/core/values/Format.h"
 #include "engine/device/DeviceBridge.h"
 
 namespace orvane {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PlatformData.h"
+#include "app/config/PlatformData.h"
 #include "platform/sdk/SDKParent.h"
 
 namespace orvane {

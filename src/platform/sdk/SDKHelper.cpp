@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "app/Engine.h"
-#include "app/GameConfig.h"
-#include "engine/core/Input.h"
+#include "app/config/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/core/Text.h"
+#include "engine/core/frame/Input.h"
+#include "engine/core/values/Text.h"
 #include "engine/device/Device.h"
 #include "engine/graphics/Texture.h"
 #include "net/MsgPackSerializeHelp.h"

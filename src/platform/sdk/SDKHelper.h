@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/Timer.h"
-#include "engine/core/Component.h"
+#include "app/ticks/Timer.h"
+#include "engine/core/objects/Component.h"
 #include "engine/script/ScriptFunction.h"
 #include "platform/sdk/SDKParent.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/Engine.h"
 #include "assets/Resourcer.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/frame/Application.h"
 #include "engine/device/Device.h"
 #include "platform/sdk/SDKHelper.h"
 #include "scene/Scene.h"

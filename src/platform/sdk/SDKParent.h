@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace orvane {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "assets/Resourcer.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace orvane {

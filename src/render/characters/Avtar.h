@@ -8,8 +8,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Text.h"
+#include "engine/core/objects/SceneObject.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Clock.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Gui.h"
 

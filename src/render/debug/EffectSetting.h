@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Input.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/frame/Input.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace orvane {
 

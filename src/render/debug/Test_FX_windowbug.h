@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/graphics/Gui.h"
 
 namespace orvane {

@@ -1,7 +1,7 @@
 #include "render/effects/AnimationRandom.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
+#include "engine/core/values/Random.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Renderer.h"
 
 // The smallest of the components that content puts on effects and characters.

@@ -1,7 +1,7 @@
 #include "render/effects/EffectMotions.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/values/Random.h"
 #include "engine/graphics/Camera.h"
 
 namespace orvane {

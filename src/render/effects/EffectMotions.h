@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 // Components that keep a piece of an effect moving. Speeds are for a second of game time.
 

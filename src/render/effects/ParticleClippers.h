@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/graphics/Material.h"
 #include "engine/widgets/Panel.h"
 

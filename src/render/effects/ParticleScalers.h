@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Renderer.h"
 
 // Particles and trails do not grow with their object. These components scale them, each in its own way.

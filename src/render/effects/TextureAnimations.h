@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/graphics/Material.h"
 
 // Components that animate the main texture in the own material of their object's renderer. Without a renderer or a

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Material.h"
 #include "render/PostRenderEffectBase.h"
 

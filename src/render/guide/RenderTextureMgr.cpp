@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Screen.h"
 
 namespace orvane {
 

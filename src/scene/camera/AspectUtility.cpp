@@ -5,9 +5,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/Logger.h"
-#include "engine/core/Input.h"
-#include "engine/core/Screen.h"
+#include "app/logging/Logger.h"
+#include "engine/core/frame/Input.h"
+#include "engine/core/frame/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Gui.h"
 #include "engine/widgets/WidgetRoot.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace engine {
 class Camera;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 // Both move late in the frame, so that they see where the scripts have put their targets. Main thread only.
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/GameConfig.h"
-#include "app/LuaClientOVN.h"
-#include "engine/core/Input.h"
+#include "app/config/GameConfig.h"
+#include "app/scripting/LuaClientOVN.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/frame/Input.h"
 
 namespace orvane {
 namespace {

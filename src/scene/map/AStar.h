@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 #include "scene/map/Grid.h"
 
 namespace orvane {

@@ -6,10 +6,10 @@
 #include <limits>
 #include <numbers>
 
-#include "app/Logger.h"
+#include "app/logging/Logger.h"
 #include "assets/AssetConst.h"
-#include "engine/core/Data.h"
-#include "engine/core/Format.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/values/Format.h"
 #include "engine/physics/Physics.h"
 #include "io/LittleEndian.h"
 #include "scene/map/MapTerrain.h"

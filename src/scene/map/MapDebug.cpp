@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/Random.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Text.h"
+#include "engine/core/frame/Screen.h"
+#include "engine/core/values/Random.h"
+#include "engine/core/values/Text.h"
 #include "engine/graphics/Gui.h"
 #include "scene/map/MapTerrain.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Gizmos.h"
 #include "scene/map/Grid.h"
 #include "scene/map/MapObstacle.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Data.h"
-#include "engine/core/Format.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/values/Format.h"
 #include "io/LittleEndian.h"
 
 namespace orvane {

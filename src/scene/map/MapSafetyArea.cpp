@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/Data.h"
-#include "engine/core/Format.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/values/Format.h"
 #include "io/LittleEndian.h"
 
 namespace orvane {

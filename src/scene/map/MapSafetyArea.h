@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 
 namespace orvane {
 

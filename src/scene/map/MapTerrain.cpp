@@ -6,8 +6,8 @@
 
 #include "assets/AssetConst.h"
 #include "assets/Resourcer.h"
-#include "engine/core/Data.h"
-#include "engine/core/Format.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/values/Format.h"
 #include "engine/physics/Physics.h"
 
 namespace orvane {

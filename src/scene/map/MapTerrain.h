@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
+#include "engine/core/values/Math.h"
 #include "scene/map/AStar.h"
 #include "scene/map/Grid.h"
 #include "scene/map/MapObstacle.h"

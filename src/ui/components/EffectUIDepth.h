@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 
 // Components that give the effect on and below their object a place in the interface's drawing order.
 

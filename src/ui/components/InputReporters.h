@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/widgets/input/DragItem.h"
 #include "engine/widgets/scrolling/CenterOnChild.h"
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "util/ObjectPool.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Guard.h"
-#include "engine/core/Layers.h"
+#include "engine/core/objects/Layers.h"
 #include "render/ImageEffects.h"
 
 namespace orvane {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/graphics/RenderTexture.h"
 
 namespace orvane {

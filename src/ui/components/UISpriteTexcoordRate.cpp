@@ -1,6 +1,6 @@
 #include "ui/components/UISpriteTexcoordRate.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/Material.h"
 #include "engine/widgets/Sprite.h"
 

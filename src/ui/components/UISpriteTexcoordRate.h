@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/values/Math.h"
 
 namespace orvane {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/frame/Input.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/widgets/input/InputCamera.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/LuaBehaviour.h"
+#include "app/scripting/LuaBehaviour.h"
 #include "engine/graphics/Texture.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/input/WidgetEvent.h"

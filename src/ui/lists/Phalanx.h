@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/script/ScriptValue.h"
 
 // Grids that have one copy of a template for each data item, and the components that hold those items. Main thread

@@ -1,6 +1,6 @@
 #include "ui/lists/Registration.h"
 
-#include "engine/core/ComponentType.h"
+#include "engine/core/objects/ComponentType.h"
 #include "ui/lists/Phalanx.h"
 #include "ui/lists/UIScrollGrid.h"
 #include "ui/lists/UIScrollViewEx.h"

@@ -5,12 +5,12 @@
 #include <mutex>
 #include <optional>
 
-#include "app/GameConfig.h"
+#include "app/config/GameConfig.h"
 #include "assets/AssetConst.h"
-#include "engine/core/Application.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Threads.h"
+#include "engine/core/frame/Application.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "engine/web/Download.h"
 #include "platform/reports/LogHelp.h"
 #include "update/JobReport.h"

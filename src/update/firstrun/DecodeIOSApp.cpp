@@ -6,9 +6,9 @@
 #include "assets/AssetConst.h"
 #include "assets/BundleCreater.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "update/JobReport.h"
 
 namespace orvane {

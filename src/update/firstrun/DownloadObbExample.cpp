@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "app/Engine.h"
-#include "app/GameConfig.h"
-#include "app/Logger.h"
+#include "app/config/GameConfig.h"
+#include "app/logging/Logger.h"
 #include "assets/AssetConst.h"
 #include "assets/AssetMgr.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Screen.h"
+#include "engine/core/values/DateTime.h"
 #include "engine/device/ExpansionFile.h"
 #include "engine/graphics/Gui.h"
 #include "platform/reports/DataAnalysisToSDK.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 // What the three first-run copiers share. None is started by the road, which reads packaged bundles where they lie; a
 // build that wants them in the cache root starts one from the first-run reset, and ends with `CompleteDecodeApp`.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/content/TextAsset.h"
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/core/Text.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/values/Math.h"
+#include "engine/core/values/Text.h"
 #include "util/holders/KeyedValue.h"
 
 namespace orvane {

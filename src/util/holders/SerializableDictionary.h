@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Data.h"
+#include "engine/core/objects/Data.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/GameConfig.h"
+#include "app/config/GameConfig.h"
 #include "engine/widgets/controls/TextInput.h"
 #include "engine/widgets/text/Label.h"
 #include "util/text/OTManager.h"

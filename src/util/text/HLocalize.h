@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Language.h"
-#include "engine/core/SceneObject.h"
+#include "app/config/Language.h"
 #include "engine/core/Signal.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/widgets/Sprite.h"
 
 namespace engine {

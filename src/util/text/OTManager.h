@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace orvane {
 

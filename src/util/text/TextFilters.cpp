@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/TickManager.h"
+#include "app/ticks/TickManager.h"
 #include "engine/core/Guard.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/web/Download.h"
 
 namespace orvane {

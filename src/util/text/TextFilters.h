@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Tick.h"
+#include "app/ticks/Tick.h"
 #include "util/text/Pattern.h"
 
 // The filters for what players type. Until its list is loaded, a filter lets everything pass. Main thread only.

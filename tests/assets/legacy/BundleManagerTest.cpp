@@ -1,5 +1,5 @@
 #include "app/Engine.h"
-#include "app/GameConfig.h"
+#include "app/config/GameConfig.h"
 #include "assets/legacy/BundleManager.h"
 #include "assets/legacy/DownloadManager.h"
 #include "assets/legacy/VersionManager.h"

@@ -2,7 +2,7 @@
 #include "assets/sound/AnimSound.h"
 #include "assets/sound/SoundManager.h"
 #include "engine/content/Levels.h"
-#include "engine/core/World.h"
+#include "engine/core/objects/World.h"
 #include "support/Package.h"
 #include "support/Recorder.h"
 #include "support/ScriptTest.h"

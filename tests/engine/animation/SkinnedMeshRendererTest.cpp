@@ -1,7 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/content/AssetKind.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "support/PixelTest.h"
 
 namespace orvane::test {

@@ -4,9 +4,9 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Resources.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "support/EngineTest.h"
 #include "support/Recorder.h"
 

@@ -6,7 +6,7 @@
 #include "engine/content/Template.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Files.h"
-#include "engine/core/World.h"
+#include "engine/core/objects/World.h"
 #include "support/EngineTest.h"
 
 namespace orvane::test {

@@ -1,5 +1,5 @@
-#include "engine/core/Text.h"
 #include "engine/core/Threads.h"
+#include "engine/core/values/Text.h"
 #include "support/EngineTest.h"
 
 namespace orvane::test {

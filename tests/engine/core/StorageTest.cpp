@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
+#include "engine/core/frame/Application.h"
 #include "support/EngineTest.h"
 
 namespace orvane::test {

@@ -1,8 +1,8 @@
 #include <zip.h>
 
-#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/core/frame/Application.h"
 #include "engine/device/Device.h"
 #include "engine/device/DeviceBridge.h"
 #include "support/EngineTest.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Lighting.h"

@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Input.h"
-#include "engine/core/Screen.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/frame/Input.h"
+#include "engine/core/frame/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/display/Display.h"
 #include "support/EngineTest.h"

@@ -1,7 +1,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Files.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/graphics/Statistics.h"
 #include "engine/graphics/display/Display.h"
 #include "engine/graphics/model/Model.h"

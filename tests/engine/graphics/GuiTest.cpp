@@ -1,5 +1,5 @@
-#include "engine/core/Input.h"
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Input.h"
+#include "engine/core/frame/Screen.h"
 #include "engine/graphics/Gui.h"
 #include "support/PixelTest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Screen.h"
 #include "render/debug/EffectSetting.h"
 #include "support/Gestures.h"
 #include "support/PixelTest.h"

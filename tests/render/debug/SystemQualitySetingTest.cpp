@@ -1,4 +1,4 @@
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Screen.h"
 #include "engine/graphics/Quality.h"
 #include "render/debug/SystemQualitySeting.h"
 #include "render/debug/Test_FX_windowbug.h"

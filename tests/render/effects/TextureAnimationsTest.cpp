@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "engine/core/frame/Clock.h"
 #include "render/effects/TextureAnimations.h"
 #include "support/PixelTest.h"
 

@@ -1,4 +1,4 @@
-#include "app/GameConfig.h"
+#include "app/config/GameConfig.h"
 #include "engine/core/Preferences.h"
 #include "engine/graphics/Camera.h"
 #include "scene/camera/AspectUtility.h"

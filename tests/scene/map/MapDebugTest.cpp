@@ -1,4 +1,4 @@
-#include "engine/core/Input.h"
+#include "engine/core/frame/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "scene/map/MapDebug.h"
 #include "support/Gestures.h"

@@ -1,7 +1,7 @@
 #include <random>
 
-#include "engine/core/Layers.h"
-#include "engine/core/Text.h"
+#include "engine/core/objects/Layers.h"
+#include "engine/core/values/Text.h"
 #include "engine/physics/MeshCollider.h"
 #include "io/LittleEndian.h"
 #include "scene/map/MapTerrain.h"

@@ -2,7 +2,7 @@
 
 #include "devhost/FileAnswer.h"
 #include "engine/core/Files.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/web/Download.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"

@@ -1,4 +1,4 @@
-#include "app/TickManager.h"
+#include "app/ticks/TickManager.h"
 #include "devhost/GameServer.h"
 #include "net/MsgPackSerializeHelp.h"
 #include "net/TcpGameClients.h"

@@ -1,4 +1,4 @@
-#include "app/GameConfig.h"
+#include "app/config/GameConfig.h"
 #include "engine/widgets/controls/TextInput.h"
 #include "engine/widgets/text/Label.h"
 #include "support/WidgetTest.h"

@@ -1,6 +1,6 @@
-#include "app/TickManager.h"
+#include "app/ticks/TickManager.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "support/ScriptTest.h"
 #include "support/WebServer.h"
 #include "util/Util.h"

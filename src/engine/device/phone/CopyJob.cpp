@@ -9,11 +9,11 @@
 #include <zip.h>
 
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Platform.h"
-#include "engine/core/Text.h"
 #include "engine/core/Threads.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 namespace {

@@ -4,13 +4,13 @@
 #include <ctime>
 #include <utility>
 
-#include "engine/core/Application.h"
 #include "engine/core/Files.h"
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Text.h"
+#include "engine/core/frame/Application.h"
+#include "engine/core/values/Json.h"
+#include "engine/core/values/Text.h"
 #include "engine/device/Device.h"
 #include "engine/device/DeviceBridge.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/device/DeviceBridge.h"
 #include "engine/device/phone/PhoneActivity.h"
 

@@ -6,10 +6,10 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "engine/device/Device.h"
 #include "engine/device/voice/Amr.h"
 

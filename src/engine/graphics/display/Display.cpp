@@ -8,11 +8,11 @@
 
 #include <SDL.h>
 
-#include "engine/core/Application.h"
-#include "engine/core/Format.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Input.h"
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Application.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/frame/Input.h"
+#include "engine/core/frame/Screen.h"
+#include "engine/core/values/Format.h"
 #include "engine/graphics/gpu/CameraPass.h"
 #include "engine/graphics/gpu/Gpu.h"
 #include "engine/graphics/gpu/Painter.h"

@@ -8,14 +8,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <imgui.h>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Text.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/frame/Input.h"
+#include "engine/core/frame/Screen.h"
+#include "engine/core/values/Text.h"
 #include "engine/graphics/Gui.h"
 #include "engine/graphics/gpu/Painter.h"
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Format.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "engine/core/objects/SceneObject.h"
+#include "engine/core/values/Format.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Gizmos.h"
 #include "engine/graphics/Lighting.h"

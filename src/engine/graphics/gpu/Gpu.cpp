@@ -7,8 +7,8 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/core/Format.h"
-#include "engine/core/Text.h"
+#include "engine/core/values/Format.h"
+#include "engine/core/values/Text.h"
 #include "engine/graphics/Statistics.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Screen.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/Screen.h"
 #include "engine/graphics/gpu/Gpu.h"
 #include "engine/graphics/gpu/ShaderCode.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Format.h"
+#include "engine/core/values/Format.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/gpu/Gpu.h"
 

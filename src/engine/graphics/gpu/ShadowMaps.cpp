@@ -6,7 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/Renderer.h"

@@ -10,7 +10,7 @@
 
 #include <tiny_gltf.h>
 
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 namespace {

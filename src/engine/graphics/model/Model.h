@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Asset.h"
+#include "engine/core/objects/Asset.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/content/AssetKind.h"
-#include "engine/core/Clock.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/graphics/video/TheoraDecoder.h"
 
 namespace engine {

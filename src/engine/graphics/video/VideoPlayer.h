@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/core/objects/Component.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/input/WidgetEvent.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Text.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/values/Text.h"
 #include "engine/widgets/input/InputCamera.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/core/objects/Component.h"
 #include "engine/widgets/input/WidgetEvent.h"
 #include "engine/widgets/text/Label.h"
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/widgets/input/WidgetEvent.h"
 #include "engine/widgets/text/Label.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/World.h"
+#include "engine/core/objects/World.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/core/Clock.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetRoot.h"

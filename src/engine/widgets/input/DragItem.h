@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/widgets/input/WidgetEvent.h"
 
 namespace engine {

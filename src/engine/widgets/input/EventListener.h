@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/widgets/input/WidgetEvent.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Clock.h"
-#include "engine/core/FrameLoop.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "engine/graphics/Camera.h"
 
 namespace engine {

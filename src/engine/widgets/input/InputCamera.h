@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/core/Component.h"
-#include "engine/core/Layers.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/objects/Layers.h"
 #include "engine/widgets/input/WidgetEvent.h"
 
 namespace engine {

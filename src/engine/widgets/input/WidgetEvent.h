@@ -3,10 +3,10 @@
 #include <array>
 #include <variant>
 
-#include "engine/core/Data.h"
-#include "engine/core/Input.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Signal.h"
+#include "engine/core/frame/Input.h"
+#include "engine/core/objects/Data.h"
+#include "engine/core/objects/SceneObject.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "engine/core/Component.h"
-#include "engine/core/Data.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/objects/Data.h"
 #include "engine/widgets/Pivot.h"
 #include "engine/widgets/Widget.h"
 

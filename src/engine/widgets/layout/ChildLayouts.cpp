@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/widgets/layout/Extent.h"
 
 namespace engine {

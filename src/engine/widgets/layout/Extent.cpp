@@ -1,6 +1,6 @@
 #include "engine/widgets/layout/Extent.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 

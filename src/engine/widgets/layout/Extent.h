@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 
 // How much room parts of an interface take.
 

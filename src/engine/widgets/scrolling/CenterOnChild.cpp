@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/widgets/layout/Extent.h"
 #include "engine/widgets/scrolling/PanelSpring.h"
 #include "engine/widgets/scrolling/ScrollView.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/core/objects/Component.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Clock.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/widgets/Panel.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Clock.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/widgets/input/InputCamera.h"
 #include "engine/widgets/layout/Extent.h"
 #include "engine/widgets/scrolling/PanelSpring.h"

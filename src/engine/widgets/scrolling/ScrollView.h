@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
-#include "engine/core/Component.h"
-#include "engine/core/Data.h"
 #include "engine/core/Signal.h"
+#include "engine/core/objects/Component.h"
+#include "engine/core/objects/Data.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Pivot.h"
 

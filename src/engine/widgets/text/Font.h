@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "engine/content/AssetKind.h"
-#include "engine/core/Asset.h"
+#include "engine/core/objects/Asset.h"
 #include "engine/widgets/text/GlyphSheet.h"
 #include "engine/widgets/text/TextLayout.h"
 

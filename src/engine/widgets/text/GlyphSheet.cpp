@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {

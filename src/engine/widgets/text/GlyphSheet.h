@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/objects/Ref.h"
+#include "engine/core/values/Math.h"
 
 namespace engine {
 

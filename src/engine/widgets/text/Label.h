@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Data.h"
 #include "engine/core/Signal.h"
+#include "engine/core/objects/Data.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/text/Font.h"
 #include "engine/widgets/text/TextLayout.h"

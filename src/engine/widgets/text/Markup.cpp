@@ -1,6 +1,6 @@
 #include "engine/widgets/text/Markup.h"
 
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/core/values/Math.h"
 #include "engine/widgets/text/Markup.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Clock.h"
-#include "engine/core/FrameLoop.h"
+#include "engine/core/frame/Clock.h"
+#include "engine/core/frame/FrameLoop.h"
 
 namespace engine {
 

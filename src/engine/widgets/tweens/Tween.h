@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/objects/SceneObject.h"
 #include "engine/widgets/tweens/Ease.h"
 
 namespace engine {

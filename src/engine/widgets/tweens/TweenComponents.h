@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/widgets/tweens/Ease.h"
 
 namespace engine {

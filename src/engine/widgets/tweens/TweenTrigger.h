@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/objects/Component.h"
 #include "engine/widgets/input/WidgetEvent.h"
 #include "engine/widgets/tweens/TweenComponents.h"
 

@@ -1,6 +1,6 @@
 #include "engine/content/Resources.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
+#include "engine/core/frame/Screen.h"
 #include "engine/graphics/Statistics.h"
 #include "engine/graphics/display/Display.h"
 #include "engine/widgets/Localization.h"

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "engine/core/Text.h"
+#include "engine/core/values/Text.h"
 #include "engine/widgets/text/TextLayout.h"
 #include "support/PixelTest.h"
 

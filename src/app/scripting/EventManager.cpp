@@ -1,0 +1,133 @@
+#include "app/scripting/EventManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/frame/Clock.h"
+
+namespace orvane {
+
+using engine::Log;
+
+EventManager& EventManager::instance() {
+    static EventManager bus;
+    return bus;
+}
+
+void EventManager::Init() {
+    Engine::instance()->AddTickObject(this);
+}
+
+bool EventManager::AddListener(const Context& context, const Name& eventName, const Name& tag,
+                               const engine::ScriptFunction& listener, bool isOnce) {
+    // NaN equals nothing, so a listener under it could never be found again.
+    const bool hasContext = !context.IsNil() && !std::isnan(context.Number().value_or(0));
+    if (!hasContext || !listener || !eventName || eventName->empty()) {
+        Log::Error("Event Manager: AddListener failed due to no listener or event name specified.");
+        return false;
+    }
+    if (HasListener(context, eventName, tag)) {
+        Log::Error("Event Manager: Listener: ScriptFunction is already in list for event: {0}", *eventName);
+        return false;
+    }
+    RemoveListener(context, eventName, tag);  // one from before a restart
+
+    EventManager& bus = instance();
+    const std::scoped_lock lock(bus.lockObject_);
+    bus.listenerTable_[context][eventName].push_back(
+        std::make_shared<EventReference>(EventReference{listener, tag, isOnce}));
+    return true;
+}
+
+bool EventManager::RemoveListener(const Context& context, const Name& eventName, const Name& tag) {
+    EventManager& bus = instance();
+    const std::scoped_lock lock(bus.lockObject_);
+    const auto events = bus.listenerTable_.find(context);
+    if (events == bus.listenerTable_.end()) return false;
+    const auto event = events->second.find(eventName);
+    if (event == events->second.end()) return false;
+    if (std::erase_if(event->second, [&](const auto& entry) { return entry->tag == tag; }) == 0) return false;
+
+    if (event->second.empty()) events->second.erase(event);
+    if (events->second.empty()) bus.listenerTable_.erase(events);
+    return true;
+}
+
+bool EventManager::HasListener(const Context& context, const Name& eventName, const Name& tag) {
+    return instance().HasEventListener(context, eventName, tag);
+}
+
+bool EventManager::HasEventListener(const Context& context, const Name& eventName, const Name& tag) {
+    return std::ranges::any_of(ListenersOf(context, eventName),
+                               [&](const auto& entry) { return entry->tag == tag && entry->listener; });
+}
+
+bool EventManager::Trigger(const Context& context, const Name& eventName, const Data& data) {
+    const Listeners listeners = instance().ListenersOf(context, eventName);
+    for (const auto& entry : listeners) {
+        // A once-only listener is still listed while it runs, and may trigger its own event.
+        if (!entry->listener || (entry->isOnce && std::exchange(entry->called, true))) continue;
+        engine::Guard([&] { entry->listener.Call(data); });
+        if (entry->isOnce) RemoveListener(context, eventName, entry->tag);
+    }
+    return !listeners.empty();
+}
+
+bool EventManager::Dispatch(Context context, Name eventName, Data data) {
+    EventManager& bus = instance();
+    const std::scoped_lock lock(bus.lockObject_);
+    if (!bus.listenerTable_.contains(context)) return false;
+    bus.eventQueue_.push_back({std::move(context), std::move(eventName), std::move(data)});
+    return true;
+}
+
+void EventManager::Update() {
+    const float delta = engine::Clock::Delta();
+    for (float spent = 0; HasQueued();) {
+        if (LimitQueueProcesing && spent > QueueProcessTime) return;
+        const Event event = TakeEvent();
+        Trigger(event.context, event.name, event.data);
+        if (LimitQueueProcesing) spent += delta;
+    }
+
+    weakReferenceGCTime += delta;
+    if (weakReferenceGCTime > weakReferenceGCDelay) {
+        weakReferenceGCTime = 0;
+        Purge();
+    }
+}
+
+EventManager::Listeners EventManager::ListenersOf(const Context& context, const Name& eventName) {
+    const std::scoped_lock lock(lockObject_);
+    const auto events = listenerTable_.find(context);
+    if (events == listenerTable_.end()) return {};
+    const auto event = events->second.find(eventName);
+    return event != events->second.end() ? event->second : Listeners();
+}
+
+bool EventManager::HasQueued() {
+    const std::scoped_lock lock(lockObject_);
+    return !eventQueue_.empty();
+}
+
+EventManager::Event EventManager::TakeEvent() {
+    const std::scoped_lock lock(lockObject_);
+    Event event = std::move(eventQueue_.front());
+    eventQueue_.pop_front();
+    return event;
+}
+
+void EventManager::Purge() {
+    const std::scoped_lock lock(lockObject_);
+    for (auto& [context, events] : listenerTable_) {
+        for (auto& [name, listeners] : events)
+            std::erase_if(listeners, [](const auto& entry) { return !entry->listener; });
+        std::erase_if(events, [](const auto& event) { return event.second.empty(); });
+    }
+    std::erase_if(listenerTable_, [](const auto& events) { return events.second.empty(); });
+}
+
+}  // namespace orvane

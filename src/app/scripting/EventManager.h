@@ -1,0 +1,82 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/ticks/ITickObject.h"
+#include "engine/script/ScriptFunction.h"
+
+namespace orvane {
+
+/// Passes named events to script listeners, which are kept under a context (any value but nil), an event name and a
+/// tag. It outlives script restarts. `Dispatch` may be called from any thread, the rest on the main thread only.
+class EventManager final : public ITickObject {
+public:
+    /// For a native object: `ScriptValue::Of(this)`.
+    using Context = engine::ScriptValue;
+    /// None is a tag like any other, and no event's name.
+    using Name = std::optional<std::string>;
+    /// A listener's one argument: a sequence, or nil.
+    using Data = std::optional<std::vector<engine::ScriptValue>>;
+
+    static EventManager& instance();
+
+    /// Lists the bus among the shell's tick objects. Nothing steps those: the scripts call `Update`.
+    void Init();
+
+    /// Refuses, with an error line, a tag that a live listener of that event holds.
+    static bool AddListener(const Context& context, const Name& eventName, const Name& tag,
+                            const engine::ScriptFunction& listener, bool isOnce = false);
+    static bool RemoveListener(const Context& context, const Name& eventName, const Name& tag);
+    /// A listener whose function was disposed does not count.
+    static bool HasListener(const Context& context, const Name& eventName, const Name& tag);
+    bool HasEventListener(const Context& context, const Name& eventName, const Name& tag);
+
+    /// Calls the event's listeners now, in the order added; false when it has none.
+    static bool Trigger(const Context& context, const Name& eventName, const Data& data = {});
+    /// Queues the event for `Update`; false when the context has no listener for any event.
+    static bool Dispatch(Context context, Name eventName, Data data = {});
+
+    /// Triggers the queued events, also those queued meanwhile, and now and then drops the disposed listeners.
+    void Update() override;
+
+    /// Seconds of frame time between two purges of disposed listeners, and since the last.
+    float weakReferenceGCDelay = 30;
+    float weakReferenceGCTime = 0;
+    /// With the limit on, each event counts as one frame's time, and `Update` stops once they exceed the budget.
+    bool LimitQueueProcesing = false;
+    float QueueProcessTime = 0;
+
+private:
+    struct EventReference {
+        engine::ScriptFunction listener;
+        Name tag;
+        bool isOnce;
+        bool called = false;
+    };
+    struct Event {
+        Context context;
+        Name name;
+        Data data;
+    };
+    using Listeners = std::vector<std::shared_ptr<EventReference>>;
+
+    EventManager() = default;
+
+    Listeners ListenersOf(const Context& context, const Name& eventName);
+    bool HasQueued();
+    Event TakeEvent();
+    void Purge();
+
+    std::mutex lockObject_;  ///< guards the table and the queue, and is never held while a listener runs
+    std::unordered_map<Context, std::map<Name, Listeners>> listenerTable_;  ///< holds no empty entry
+    std::deque<Event> eventQueue_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,10 @@
+#include "engine/core/objects/ComponentRegistry.h"
+
+namespace engine {
+
+TextMap<const ComponentType*>& ComponentRegistry() {
+    static TextMap<const ComponentType*> types;
+    return types;
+}
+
+}  // namespace engine

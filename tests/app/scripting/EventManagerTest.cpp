@@ -1,0 +1,133 @@
+#include <thread>
+
+#include "app/scripting/EventManager.h"
+#include "engine/script/ByteBuffer.h"
+#include "support/ScriptTest.h"
+
+namespace orvane::test {
+namespace {
+
+using engine::ScriptValue;
+
+class EventManagerTest : public ScriptTest {
+protected:
+    EventManagerTest() { Prepare(); }
+
+    static void Prepare() {
+        Run("bus, context, heard = EventManager, {}, {}\n"
+            "function ear(name) return function(data) heard[#heard + 1] = name .. table.concat(data or {}) end end");
+    }
+    static std::string TakeHeard() {
+        return Eval<std::string>("table.concat(heard, ' '), table.foreachi(heard, function(i) heard[i] = nil end)");
+    }
+};
+
+using EventManagerThreads = EventManagerTest;
+
+TEST_F(EventManagerTest, ATagIsHeldByOneListener) {
+    Run("assert(bus.AddListener(context, 'hit', 'a', ear 'first') and bus.AddListener(context, 'hit', nil, ear "
+        "'untagged'))\n"
+        "assert(bus.AddListener(context, 'hit', '', ear 'empty') and bus.AddListener({}, 'hit', 'a', ear "
+        "'elsewhere'))\n"
+        "assert(not bus.AddListener(context, 'hit', 'a', ear 'second'))\n"
+        "assert(bus.HasListener(context, 'hit') and not bus.instance:HasEventListener(context, 'hit', 'b'))\n"
+        "assert(bus.Trigger(context, 'hit', {1, 'x'}) and not bus.Trigger(context, 'miss') and not bus.Trigger())");
+    EXPECT_EQ(TakeHeard(), "first1x untagged1x empty1x");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Event Manager: Listener: ScriptFunction is already in list for event: hit"));
+}
+
+TEST_F(EventManagerTest, AnIncompleteListenerIsRefused) {
+    for (const char* arguments : {"nil, 'hit', 'a', print", "0/0, 'hit', 'a', print", "context, nil, 'a', print",
+                                  "context, '', 'a', print", "context, 'hit', 'a'"}) {
+        EXPECT_FALSE(Eval<bool>(engine::Format("bus.AddListener({0})", arguments))) << arguments;
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre("Event Manager: AddListener failed due to no listener or event name specified."));
+    }
+    EXPECT_FALSE(Eval<bool>("bus.Dispatch(context, 'hit')"));
+}
+
+TEST_F(EventManagerTest, APassIsNotDisturbedByItsListeners) {
+    Run("bus.AddListener(context, 'hit', 'once', function()\n"
+        "    ear 'once' (); bus.RemoveListener(context, 'hit', 'removed'); bus.AddListener(context, 'hit', 'added', "
+        "ear 'added')\n"
+        "    error('boom')\n"
+        "end, true)\n"
+        "bus.AddListener(context, 'hit', 'removed', ear 'removed'); bus.AddListener(context, 'hit', 'kept', ear "
+        "'kept')\n"
+        "bus.Trigger(context, 'hit', {1}); bus.Trigger(context, 'hit', {2})");
+    EXPECT_EQ(TakeHeard(), "once removed1 kept1 kept2 added2");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("boom")));
+
+    Run("bus.AddListener(1, 'echo', nil, function() ear 'echo' (); bus.Trigger(1, 'echo') end, true); bus.Trigger(1, "
+        "'echo')");
+    EXPECT_EQ(TakeHeard(), "echo");
+}
+
+TEST_F(EventManagerTest, DispatchedEventsWaitForUpdate) {
+    Run("bus.AddListener(context, 'hit', 'a', function(data) ear 'hit' (data); bus.Dispatch(context, 'fall') end)\n"
+        "assert(bus.Dispatch(context, 'hit', {1}) and bus.Dispatch(context, 'unheard') and not bus.Dispatch({}, "
+        "'hit'))\n"
+        "bus.AddListener(context, 'fall', 'a', ear 'fall')");
+    RunFrames();
+    EXPECT_EQ(TakeHeard(), "");
+    Run("bus.instance:Update()");
+    EXPECT_EQ(TakeHeard(), "hit1 fall");
+
+    EXPECT_TRUE(Eval<bool>("bus.RemoveListener(context, 'hit', 'a') and not bus.RemoveListener(context, 'fall', 'b')"));
+    EXPECT_TRUE(Eval<bool>("bus.RemoveListener(context, 'fall', 'a') and not bus.Dispatch(context, 'fall')"));
+}
+
+TEST_F(EventManagerTest, TheLimitCountsEachEventAsAFrame) {
+    RunFrames();
+    Run("bus.AddListener(context, 'hit', 'a', ear ''); for i = 0, 9 do bus.Dispatch(context, 'hit', {i}) end\n"
+        "bus.instance.LimitQueueProcesing = true; bus.instance:Update()");
+    EXPECT_EQ(TakeHeard(), "0");
+    Run("bus.instance.QueueProcessTime = 2 * Clock.delta; bus.instance:Update()");
+    EXPECT_EQ(TakeHeard(), "1 2 3");
+    EXPECT_EQ(EventManager::instance().weakReferenceGCTime, 0);
+}
+
+TEST_F(EventManagerTest, ListenersOfEarlierScriptsHoldNoTagAndArePurged) {
+    Run("bus.AddListener(bus.instance, 'hit', 'a', ear 'old'); bus.AddListener('idle', 'hit', 'a', ear 'old')");
+    StartScripts();
+    Prepare();
+    Run("assert(not bus.HasListener(bus.instance, 'hit', 'a') and bus.AddListener(bus.instance, 'hit', 'a', ear "
+        "'new'))\n"
+        "assert(bus.Trigger('idle', 'hit'))");
+
+    RunFrames();
+    Run("for frame = 1, 30 * 32 do bus.instance:Update() end");
+    EXPECT_TRUE(EventManager::Dispatch("idle", "hit"));
+    EXPECT_TRUE(EventManager::Dispatch(ScriptValue::Of(&EventManager::instance()), "hit"));
+    EventManager::instance().Update();
+    EXPECT_FALSE(EventManager::Dispatch("idle", "hit"));
+    EXPECT_TRUE(Eval<bool>("bus.Trigger(bus.instance, 'hit')"));
+    EXPECT_EQ(TakeHeard(), "new new");
+}
+
+TEST_F(EventManagerThreads, EveryEventOfEveryThreadArrivesInOrder) {
+    constexpr int kThreads = 4;
+    constexpr int kEvents = 300;
+    Run("last, total = {}, 0\n"
+        "bus.AddListener(context, 'data', 'a', function(data)\n"
+        "    local thread, number = data[1], tonumber(data[2]:ToBytes())\n"
+        "    assert(number == (last[thread] or 0) + 1); last[thread], total = number, total + 1\n"
+        "    if not bus.RemoveListener(context, 'other', 'b') then bus.AddListener(context, 'other', 'b', print) end\n"
+        "end)\n"
+        "Looper.OnFrame(function() bus.instance:Update() end)");
+    const auto context = Eval<ScriptValue>("context");
+
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([context, thread] {
+            for (int number = 1; number <= kEvents; ++number) {
+                const auto buffer = std::make_shared<engine::ByteBuffer>(std::to_string(number));
+                EventManager::Dispatch(context, "data", std::vector<ScriptValue>{thread, ScriptValue::Of(buffer)});
+            }
+        });
+    }
+    EXPECT_TRUE(RunUntil([] { return Eval<int>("total") == kThreads * kEvents; }));
+}
+
+}  // namespace
+}  // namespace orvane::test
