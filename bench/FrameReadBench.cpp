@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "Benchmark.h"
-#include "net/TcpBuffer.h"
-#include "net/TcpSocket.h"
+#include "net/tcp/TcpBuffer.h"
+#include "net/tcp/TcpSocket.h"
 
 namespace orvane::bench {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/scripting/LuaLoadFileOVN.h"
 #include "engine/core/frame/FrameLoop.h"
 #include "engine/core/objects/SceneObject.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 
 namespace orvane::bench {
 namespace {

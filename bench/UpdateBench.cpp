@@ -9,7 +9,7 @@
 #include "engine/core/Files.h"
 #include "io/archives/RarCompress.h"
 #include "io/archives/ZipWriter.h"
-#include "update/WebLoader.h"
+#include "update/downloads/WebLoader.h"
 
 namespace orvane::bench {
 namespace {

@@ -19,8 +19,8 @@
 #include "io/codecs/LZ4Helper.h"
 #include "io/codecs/LZMAHelper.h"
 #include "support/Archives.h"
-#include "update/HostFiles.h"
-#include "update/VersionData.h"
+#include "update/downloads/HostFiles.h"
+#include "update/versions/VersionData.h"
 
 namespace orvane::fuzz {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/graphics/Image.h"
+#include "engine/graphics/materials/Image.h"
 
 namespace orvane::sample {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/TextAsset.h"
-#include "engine/graphics/Material.h"
-#include "engine/graphics/Shader.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/materials/Material.h"
+#include "engine/graphics/materials/Shader.h"
+#include "engine/graphics/materials/Texture.h"
 #include "ui/UIUtil.h"
 
 namespace orvane {

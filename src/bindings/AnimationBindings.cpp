@@ -3,7 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/core/objects/SceneObject.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "render/characters/Avtar.h"
 
 namespace orvane {

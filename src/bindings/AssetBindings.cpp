@@ -6,9 +6,9 @@
 #include "bindings/Bindings.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/graphics/Material.h"
-#include "engine/script/Binder.h"
-#include "engine/script/OrDestroyed.h"
+#include "engine/graphics/materials/Material.h"
+#include "engine/script/binding/Binder.h"
+#include "engine/script/binding/OrDestroyed.h"
 
 namespace orvane {
 namespace {

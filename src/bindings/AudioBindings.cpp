@@ -1,6 +1,6 @@
 #include "bindings/Bindings.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #include "bindings/Bindings.h"
-#include "engine/graphics/Camera.h"
-#include "engine/script/Binder.h"
+#include "engine/graphics/cameras/Camera.h"
+#include "engine/script/binding/Binder.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "scene/camera/AspectUtility.h"
 #include "scene/camera/CameraActiveMgr.h"

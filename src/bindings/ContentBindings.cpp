@@ -3,7 +3,7 @@
 #include "engine/content/Levels.h"
 #include "engine/content/Template.h"
 #include "engine/content/TextAsset.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 
 namespace orvane {
 

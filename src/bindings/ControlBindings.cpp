@@ -4,8 +4,8 @@
 
 #include "app/scripting/LuaUIEventListener.h"
 #include "bindings/Bindings.h"
-#include "engine/graphics/Camera.h"
-#include "engine/script/Binder.h"
+#include "engine/graphics/cameras/Camera.h"
+#include "engine/script/binding/Binder.h"
 #include "engine/widgets/controls/PlainControls.h"
 #include "engine/widgets/controls/ScrollBar.h"
 #include "engine/widgets/controls/TextInput.h"

@@ -9,8 +9,8 @@
 #include "engine/core/objects/Layers.h"
 #include "engine/core/objects/SceneObject.h"
 #include "engine/core/values/Format.h"
-#include "engine/script/Binder.h"
-#include "engine/script/ByteBuffer.h"
+#include "engine/script/binding/Binder.h"
+#include "engine/script/modules/ByteBuffer.h"
 #include "util/ComponentLookup.h"
 
 namespace orvane {

@@ -1,6 +1,6 @@
 #include "bindings/Bindings.h"
-#include "engine/script/Binder.h"
-#include "update/DownLoadFile.h"
+#include "engine/script/binding/Binder.h"
+#include "update/downloads/DownLoadFile.h"
 
 namespace orvane {
 

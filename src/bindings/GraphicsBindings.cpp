@@ -2,15 +2,15 @@
 
 #include "bindings/Bindings.h"
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Gui.h"
-#include "engine/graphics/Lighting.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/graphics/Projector.h"
 #include "engine/graphics/Quality.h"
+#include "engine/graphics/cameras/Camera.h"
+#include "engine/graphics/cameras/Lighting.h"
+#include "engine/graphics/cameras/Projector.h"
 #include "engine/graphics/model/Model.h"
 #include "engine/graphics/video/VideoPlayer.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 
 namespace orvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "assets/SceneLoader.h"
 #include "bindings/Bindings.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "scene/MountMarkers.h"
 #include "scene/SceneInfoGetManager.h"
 #include "scene/SceneManager.h"

@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "bindings/Bindings.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "ui/lists/Phalanx.h"
 #include "ui/lists/UIScrollGrid.h"
 #include "ui/lists/UIScrollViewEx.h"

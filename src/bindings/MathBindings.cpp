@@ -1,7 +1,7 @@
 #include "bindings/Bindings.h"
 #include "engine/core/values/Format.h"
 #include "engine/core/values/Math.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 
 namespace orvane {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "bindings/Bindings.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "net/SocketManager.h"
-#include "net/TcpGameClientForLua.h"
+#include "net/tcp/TcpGameClientForLua.h"
 
 namespace orvane {
 namespace {

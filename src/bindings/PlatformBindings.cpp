@@ -1,7 +1,7 @@
 #include <map>
 
 #include "bindings/Bindings.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "platform/VoiceInterface.h"
 #include "platform/reports/DataAnalysisToSDK.h"
 #include "platform/reports/LogHelp.h"

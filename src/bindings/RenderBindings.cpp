@@ -1,5 +1,5 @@
 #include "bindings/Bindings.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "render/FlatMirror.h"
 #include "render/HeroAnimationCamera.h"
 #include "render/ImageEffects.h"

@@ -1,5 +1,5 @@
 #include "bindings/Bindings.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "scene/Scene.h"
 
 namespace orvane {

@@ -3,7 +3,7 @@
 #include "app/scripting/LuaUIEventListener.h"
 #include "bindings/Bindings.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "engine/widgets/Widget.h"
 
 namespace orvane {

@@ -1,5 +1,5 @@
 #include "bindings/Bindings.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "platform/sdk/GetObjectC_UI.h"
 #include "platform/sdk/PhotoUtil.h"
 #include "platform/sdk/SDKHelper.h"

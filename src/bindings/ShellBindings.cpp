@@ -7,7 +7,7 @@
 #include "app/ticks/Tick.h"
 #include "bindings/Bindings.h"
 #include "bindings/ScriptFormat.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 
 namespace orvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "assets/sound/SoundManager.h"
 #include "bindings/Bindings.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 
 namespace orvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "bindings/Bindings.h"
 #include "bindings/ScriptFormat.h"
 #include "engine/content/Bundle.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "util/ComponentLookup.h"

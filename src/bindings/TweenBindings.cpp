@@ -1,5 +1,5 @@
 #include "bindings/Bindings.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "engine/widgets/tweens/Tween.h"
 #include "engine/widgets/tweens/TweenTrigger.h"
 

@@ -2,7 +2,7 @@
 #include "bindings/Bindings.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "engine/widgets/input/InputCamera.h"
 #include "render/ImageEffects.h"
 #include "ui/UIUtil.h"

@@ -1,6 +1,6 @@
 #include "bindings/Bindings.h"
 #include "engine/content/Bundle.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "update/AssetsBehaviour.h"
 #include "update/VersionMgr.h"
 

@@ -8,7 +8,7 @@
 #include "engine/graphics/Registration.h"
 #include "engine/particles/Registration.h"
 #include "engine/physics/Registration.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "engine/widgets/Registration.h"
 #include "net/Registration.h"
 #include "platform/Registration.h"

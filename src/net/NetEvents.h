@@ -9,7 +9,7 @@
 
 #include "engine/core/objects/Data.h"
 #include "net/MsgPackSerializeHelp.h"
-#include "net/TcpBuffer.h"
+#include "net/tcp/TcpBuffer.h"
 #include "util/ObjectPool.h"
 
 namespace orvane {

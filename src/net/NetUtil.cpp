@@ -1,6 +1,6 @@
 #include "net/NetUtil.h"
 
-#include "net/TcpSocket.h"
+#include "net/tcp/TcpSocket.h"
 
 namespace orvane {
 

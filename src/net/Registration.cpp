@@ -1,6 +1,6 @@
 #include "net/Registration.h"
 
-#include "net/TcpBuffer.h"
+#include "net/tcp/TcpBuffer.h"
 
 namespace orvane {
 

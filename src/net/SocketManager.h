@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "engine/core/Signal.h"
-#include "engine/script/ByteBuffer.h"
-#include "net/TcpSocket.h"
+#include "engine/script/modules/ByteBuffer.h"
+#include "net/tcp/TcpSocket.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/objects/Component.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 
 namespace orvane {
 

@@ -5,8 +5,8 @@
 #include "engine/core/objects/SceneObject.h"
 #include "engine/core/values/Format.h"
 #include "engine/graphics/Drawing.h"
-#include "engine/graphics/Lighting.h"
 #include "engine/graphics/Quality.h"
+#include "engine/graphics/cameras/Lighting.h"
 
 namespace orvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/objects/Component.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/cameras/Camera.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 
 namespace orvane {
 

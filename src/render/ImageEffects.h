@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/objects/Component.h"
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/Material.h"
+#include "engine/graphics/cameras/Camera.h"
+#include "engine/graphics/materials/Material.h"
 
 // Components that change the picture of the camera beside them, each through a shader that content gives it.
 

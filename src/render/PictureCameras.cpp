@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/frame/Screen.h"
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 
 namespace orvane {
 

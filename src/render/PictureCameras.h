@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/objects/Component.h"
-#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/materials/RenderTexture.h"
 #include "engine/graphics/video/VideoPlayer.h"
 #include "engine/widgets/TextureWidget.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/Projector.h"
+#include "engine/graphics/cameras/Camera.h"
+#include "engine/graphics/cameras/Projector.h"
 
 namespace orvane {
 

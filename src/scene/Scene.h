@@ -5,8 +5,8 @@
 
 #include "engine/core/objects/Component.h"
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/Lighting.h"
+#include "engine/graphics/cameras/Camera.h"
+#include "engine/graphics/cameras/Lighting.h"
 
 namespace orvane {
 

@@ -6,7 +6,7 @@
 #include "assets/SceneLoader.h"
 #include "net/MsgPackSerializeHelp.h"
 #include "net/NetEvents.h"
-#include "net/TcpGameClientForLua.h"
+#include "net/tcp/TcpGameClientForLua.h"
 #include "scene/map/MapTerrain.h"
 
 namespace orvane {

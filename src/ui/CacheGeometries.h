@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/widgets/WidgetGeometry.h"
+#include "engine/widgets/drawing/WidgetGeometry.h"
 
 namespace orvane {
 

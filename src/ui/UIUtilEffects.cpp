@@ -4,11 +4,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/core/Platform.h"
-#include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/materials/Material.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/widgets/DrawCall.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/drawing/DrawCall.h"
 #include "ui/UIUtil.h"
 #include "ui/components/EffectUIDepth.h"
 

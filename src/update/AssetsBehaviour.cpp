@@ -19,10 +19,10 @@
 #include "platform/sdk/SDKHelper.h"
 #include "scene/Scene.h"
 #include "scene/SceneManager.h"
-#include "update/Dialog.h"
-#include "update/HostFiles.h"
-#include "update/LoadingPanel.h"
-#include "update/SplashPanel.h"
+#include "update/downloads/HostFiles.h"
+#include "update/screens/Dialog.h"
+#include "update/screens/LoadingPanel.h"
+#include "update/screens/SplashPanel.h"
 #include "util/Util.h"
 
 namespace orvane {

@@ -1,10 +1,10 @@
 #include "update/Registration.h"
 
 #include "engine/core/objects/ComponentType.h"
-#include "update/AdjustDownloadURL.h"
-#include "update/LoadingPanel.h"
-#include "update/SplashPanel.h"
+#include "update/downloads/AdjustDownloadURL.h"
 #include "update/firstrun/DownloadObbExample.h"
+#include "update/screens/LoadingPanel.h"
+#include "update/screens/SplashPanel.h"
 
 namespace orvane {
 

@@ -25,7 +25,7 @@
 #include "engine/core/frame/Clock.h"
 #include "engine/core/frame/FrameLoop.h"
 #include "engine/core/values/DateTime.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/materials/Texture.h"
 #include "engine/web/Download.h"
 #include "engine/widgets/Localization.h"
 #include "io/FileTool.h"
@@ -36,9 +36,9 @@
 #include "platform/reports/DataAnalysisToSDK.h"
 #include "platform/sdk/SDKHelper.h"
 #include "update/AssetsBehaviour.h"
-#include "update/HostFiles.h"
 #include "update/JobReport.h"
-#include "update/WebLoader.h"
+#include "update/downloads/HostFiles.h"
+#include "update/downloads/WebLoader.h"
 #include "util/Util.h"
 
 namespace orvane {

@@ -12,9 +12,9 @@
 #include "engine/core/objects/Ref.h"
 #include "engine/core/values/Text.h"
 #include "update/UpdateState.h"
-#include "update/VersionData.h"
-#include "update/VersionRecord.h"
 #include "update/firstrun/PackagedFiles.h"
+#include "update/versions/VersionData.h"
+#include "update/versions/VersionRecord.h"
 
 namespace engine {
 class Bundle;

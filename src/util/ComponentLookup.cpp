@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/values/Format.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include "assets/BundleCreater.h"
 #include "assets/Resourcer.h"
 #include "engine/core/Files.h"
-#include "engine/graphics/Material.h"
+#include "engine/graphics/materials/Material.h"
 #include "io/ciphers/BundleCryptosystem.h"
 #include "io/ciphers/EncryptUtil.h"
 #include "support/AssetTest.h"

@@ -1,5 +1,5 @@
 #include "engine/core/frame/Application.h"
-#include "engine/script/ByteBuffer.h"
+#include "engine/script/modules/ByteBuffer.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {

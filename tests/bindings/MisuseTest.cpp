@@ -16,7 +16,7 @@
 #include "engine/core/objects/ComponentRegistry.h"
 #include "engine/core/objects/World.h"
 #include "engine/graphics/display/Display.h"
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "support/Archives.h"
 #include "support/Confinement.h"
 #include "support/Gestures.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/frame/Application.h"
 #include "engine/core/frame/Input.h"
-#include "engine/graphics/Image.h"
+#include "engine/graphics/materials/Image.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
 

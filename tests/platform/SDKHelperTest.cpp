@@ -4,7 +4,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/frame/Application.h"
 #include "engine/widgets/input/EventListener.h"
-#include "net/TcpGameClientForLua.h"
+#include "net/tcp/TcpGameClientForLua.h"
 #include "platform/sdk/SDKHelper.h"
 #include "support/LoopbackServer.h"
 #include "support/PhoneTest.h"

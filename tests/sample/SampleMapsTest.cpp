@@ -2,7 +2,7 @@
 #include "assets/Resourcer.h"
 #include "engine/content/Levels.h"
 #include "engine/core/Files.h"
-#include "engine/graphics/Material.h"
+#include "engine/graphics/materials/Material.h"
 #include "scene/map/MapTerrain.h"
 #include "support/EngineTest.h"
 #include "support/Package.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/frame/FrameLoop.h"
 #include "engine/core/frame/Input.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "support/ScriptTest.h"
 
 namespace engine {

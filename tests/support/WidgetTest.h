@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/drawing/Sprite.h"
 #include "engine/widgets/input/InputCamera.h"
 #include "engine/widgets/scrolling/ScrollView.h"
 #include "engine/widgets/text/Label.h"

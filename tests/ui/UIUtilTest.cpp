@@ -1,7 +1,7 @@
 #include "app/Engine.h"
 #include "assets/Resourcer.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/widgets/DrawCall.h"
+#include "engine/widgets/drawing/DrawCall.h"
 #include "io/FileTool.h"
 #include "scene/Scene.h"
 #include "support/AssetTest.h"

@@ -14,7 +14,7 @@
 #include "support/ScriptTest.h"
 #include "support/WebServer.h"
 #include "update/AssetsBehaviour.h"
-#include "update/LoadingPanel.h"
+#include "update/screens/LoadingPanel.h"
 
 namespace orvane::test {
 namespace {

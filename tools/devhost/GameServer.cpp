@@ -13,7 +13,7 @@
 #include "engine/core/Threads.h"
 #include "engine/core/values/Json.h"
 #include "net/MsgPackSerializeHelp.h"
-#include "net/TcpBuffer.h"
+#include "net/tcp/TcpBuffer.h"
 
 namespace orvane::devhost {
 namespace {

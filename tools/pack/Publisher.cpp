@@ -18,8 +18,8 @@
 #include "io/codecs/Codec.h"
 #include "io/codecs/LZ4Helper.h"
 #include "pack/BuildOptions.h"
-#include "update/HostFiles.h"
-#include "update/VersionFileInfo.h"
+#include "update/downloads/HostFiles.h"
+#include "update/versions/VersionFileInfo.h"
 
 namespace orvane::pack {
 namespace {

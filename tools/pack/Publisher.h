@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "update/VersionData.h"
+#include "update/versions/VersionData.h"
 
 namespace orvane::pack {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 
 namespace orvane::reference {
 

@@ -5,7 +5,7 @@
 
 #include "Group.h"
 #include "Sketch.h"
-#include "engine/script/ByteBuffer.h"
+#include "engine/script/modules/ByteBuffer.h"
 
 namespace orvane::sample {
 namespace {

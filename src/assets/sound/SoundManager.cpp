@@ -6,7 +6,7 @@
 #include "app/scripting/LuaClientOVN.h"
 #include "assets/Resourcer.h"
 #include "engine/core/values/Format.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/widgets/AddChild.h"
 
 namespace orvane {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/graphics/cameras/DrawList.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/frame/Clock.h"
 #include "engine/core/frame/FrameLoop.h"
 #include "engine/core/objects/World.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/graphics/gpu/Painter.h"
 
 namespace engine {

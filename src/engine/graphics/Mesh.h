@@ -7,7 +7,7 @@
 
 #include "engine/core/objects/Asset.h"
 #include "engine/core/values/Math.h"
-#include "engine/graphics/Image.h"
+#include "engine/graphics/materials/Image.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/graphics/cameras/DrawList.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include "engine/content/AssetKind.h"
 #include "engine/core/objects/ComponentType.h"
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/Lighting.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/graphics/Projector.h"
+#include "engine/graphics/cameras/Camera.h"
+#include "engine/graphics/cameras/Lighting.h"
+#include "engine/graphics/cameras/Projector.h"
 #include "engine/graphics/model/Model.h"
 #include "engine/graphics/video/VideoPlayer.h"
 

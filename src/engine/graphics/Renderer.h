@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/objects/Component.h"
-#include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/materials/Material.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/graphics/Statistics.h"
 
-#include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
-#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/materials/Material.h"
+#include "engine/graphics/materials/RenderTexture.h"
 
 namespace engine {
 

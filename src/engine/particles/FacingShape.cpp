@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/DrawList.h"
+#include "engine/graphics/cameras/DrawList.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/script/Box.h"
 #include "engine/script/ScriptMachine.h"
+#include "engine/script/binding/Box.h"
 
 namespace engine::detail {
 namespace {

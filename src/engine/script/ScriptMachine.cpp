@@ -4,11 +4,11 @@
 
 #include "engine/core/Memory.h"
 #include "engine/core/frame/FrameLoop.h"
-#include "engine/script/Binder.h"
-#include "engine/script/ClassTables.h"
 #include "engine/script/MachineState.h"
-#include "engine/script/Modules.h"
 #include "engine/script/ScriptLog.h"
+#include "engine/script/binding/Binder.h"
+#include "engine/script/binding/ClassTables.h"
+#include "engine/script/modules/Modules.h"
 
 extern "C" {
 int luaopen_cjson(lua_State* lua);

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/script/Conversion.h"
+#include "engine/script/binding/Conversion.h"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/frame/Screen.h"
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/Camera.h"
-#include "engine/widgets/DrawCall.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/drawing/DrawCall.h"
 
 namespace engine {
 

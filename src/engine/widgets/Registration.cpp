@@ -1,7 +1,6 @@
 #include "engine/widgets/Registration.h"
 
 #include "engine/content/AssetKind.h"
-#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/controls/Button.h"
@@ -10,6 +9,7 @@
 #include "engine/widgets/controls/TextInput.h"
 #include "engine/widgets/controls/TextList.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/drawing/Sprite.h"
 #include "engine/widgets/input/DragItem.h"
 #include "engine/widgets/input/EventListener.h"
 #include "engine/widgets/input/InputCamera.h"

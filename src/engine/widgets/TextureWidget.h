@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/graphics/Material.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/materials/Material.h"
+#include "engine/graphics/materials/Texture.h"
 #include "engine/widgets/ImageWidget.h"
 
 namespace engine {

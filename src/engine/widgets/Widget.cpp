@@ -4,9 +4,9 @@
 
 #include "engine/core/objects/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/widgets/DrawCall.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/drawing/DrawCall.h"
 
 namespace engine {
 

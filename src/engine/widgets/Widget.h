@@ -5,7 +5,7 @@
 #include "engine/core/objects/Component.h"
 #include "engine/core/values/Math.h"
 #include "engine/widgets/Pivot.h"
-#include "engine/widgets/WidgetGeometry.h"
+#include "engine/widgets/drawing/WidgetGeometry.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/frame/Screen.h"
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetSystem.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/objects/Component.h"
 #include "engine/web/Form.h"
 #include "platform/reports/PlatformLogs.h"
-#include "update/VersionData.h"
+#include "update/versions/VersionData.h"
 
 namespace orvane {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/objects/Ref.h"
 #include "engine/core/values/Math.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/materials/Texture.h"
 
 namespace orvane {
 

@@ -10,12 +10,12 @@
 #include "engine/core/frame/Input.h"
 #include "engine/core/values/Text.h"
 #include "engine/device/Device.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/materials/Texture.h"
 #include "net/MsgPackSerializeHelp.h"
-#include "net/TcpGameClientForLua.h"
+#include "net/tcp/TcpGameClientForLua.h"
 #include "platform/reports/DataAnalysisToSDK.h"
 #include "platform/sdk/SDKFactory.h"
-#include "update/AdjustDownloadURL.h"
+#include "update/downloads/AdjustDownloadURL.h"
 
 namespace orvane {
 namespace {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/frame/Clock.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Gui.h"
+#include "engine/graphics/cameras/Camera.h"
 
 namespace orvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/frame/Clock.h"
 #include "engine/core/values/Random.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/objects/Component.h"
-#include "engine/graphics/Material.h"
+#include "engine/graphics/materials/Material.h"
 #include "engine/widgets/Panel.h"
 
 // Components that keep the effects below a softly clipping panel inside it. They stand on the panel's object; on any

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 

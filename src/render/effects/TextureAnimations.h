@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/objects/Component.h"
-#include "engine/graphics/Material.h"
+#include "engine/graphics/materials/Material.h"
 
 // Components that animate the main texture in the own material of their object's renderer. Without a renderer or a
 // material they do nothing.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/Material.h"
+#include "engine/graphics/materials/Material.h"
 #include "render/PostRenderEffectBase.h"
 
 namespace engine {

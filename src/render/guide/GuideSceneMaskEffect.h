@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/Material.h"
+#include "engine/graphics/materials/Material.h"
 #include "render/PostRenderEffectBase.h"
 
 namespace orvane {

@@ -8,8 +8,8 @@
 #include "app/logging/Logger.h"
 #include "engine/core/frame/Input.h"
 #include "engine/core/frame/Screen.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Gui.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/widgets/WidgetRoot.h"
 
 namespace orvane {

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace orvane {

@@ -1,8 +1,8 @@
 #include "ui/components/EffectUIDepth.h"
 
-#include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
-#include "engine/widgets/DrawCall.h"
+#include "engine/graphics/materials/Material.h"
+#include "engine/widgets/drawing/DrawCall.h"
 #include "ui/UIUtil.h"
 
 namespace orvane {

@@ -6,8 +6,8 @@
 
 #include "engine/core/values/Format.h"
 #include "engine/core/values/Text.h"
-#include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/drawing/Sprite.h"
 #include "util/ObjectPool.h"
 #include "util/text/Pattern.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/objects/SceneObject.h"
-#include "engine/widgets/Atlas.h"
+#include "engine/widgets/drawing/Atlas.h"
 #include "engine/widgets/text/Label.h"
 
 namespace orvane {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/objects/Component.h"
-#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/materials/RenderTexture.h"
 
 namespace orvane {
 

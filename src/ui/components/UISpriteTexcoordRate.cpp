@@ -1,8 +1,8 @@
 #include "ui/components/UISpriteTexcoordRate.h"
 
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/Material.h"
-#include "engine/widgets/Sprite.h"
+#include "engine/graphics/materials/Material.h"
+#include "engine/widgets/drawing/Sprite.h"
 
 namespace orvane {
 namespace {

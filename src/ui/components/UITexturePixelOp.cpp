@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/frame/Input.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/widgets/input/InputCamera.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/scripting/LuaBehaviour.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/materials/Texture.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/input/WidgetEvent.h"
 

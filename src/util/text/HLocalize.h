@@ -7,7 +7,7 @@
 #include "app/config/Language.h"
 #include "engine/core/Signal.h"
 #include "engine/core/objects/SceneObject.h"
-#include "engine/widgets/Sprite.h"
+#include "engine/widgets/drawing/Sprite.h"
 
 namespace engine {
 class Label;

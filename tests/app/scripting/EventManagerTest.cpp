@@ -1,7 +1,7 @@
 #include <thread>
 
 #include "app/scripting/EventManager.h"
-#include "engine/script/ByteBuffer.h"
+#include "engine/script/modules/ByteBuffer.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {

@@ -1,8 +1,8 @@
 #include "app/scripting/LuaClientOVN.h"
 #include "engine/content/Levels.h"
 #include "engine/core/frame/FrameLoop.h"
-#include "engine/script/Binder.h"
 #include "engine/script/ScriptLog.h"
+#include "engine/script/binding/Binder.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {

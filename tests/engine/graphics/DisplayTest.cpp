@@ -5,7 +5,7 @@
 #include "engine/core/frame/FrameLoop.h"
 #include "engine/core/frame/Input.h"
 #include "engine/core/frame/Screen.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/graphics/display/Display.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"

@@ -1,4 +1,4 @@
-#include "engine/script/Binder.h"
+#include "engine/script/binding/Binder.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {

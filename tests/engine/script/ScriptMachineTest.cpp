@@ -2,8 +2,8 @@
 #include <unordered_set>
 
 #include "engine/core/Memory.h"
-#include "engine/script/Binder.h"
 #include "engine/script/ScriptMachine.h"
+#include "engine/script/binding/Binder.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {

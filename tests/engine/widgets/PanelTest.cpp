@@ -2,9 +2,9 @@
 #include "engine/content/Template.h"
 #include "engine/graphics/Statistics.h"
 #include "engine/widgets/AddChild.h"
-#include "engine/widgets/DrawCall.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/drawing/DrawCall.h"
 #include "support/WidgetTest.h"
 
 namespace orvane::test {

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "render/effects/EffectMotions.h"
 #include "support/EngineTest.h"
 

@@ -1,6 +1,6 @@
 #include "app/config/GameConfig.h"
 #include "engine/core/Preferences.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "scene/camera/AspectUtility.h"
 #include "support/PixelTest.h"
 

@@ -1,7 +1,7 @@
 #include "app/ticks/TickManager.h"
 #include "devhost/GameServer.h"
 #include "net/MsgPackSerializeHelp.h"
-#include "net/TcpGameClients.h"
+#include "net/tcp/TcpGameClients.h"
 #include "support/EngineTest.h"
 
 namespace orvane::test {

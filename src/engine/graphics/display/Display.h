@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/graphics/Image.h"
+#include "engine/graphics/materials/Image.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
-#include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/materials/Material.h"
 
 namespace engine {
 

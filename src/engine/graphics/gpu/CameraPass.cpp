@@ -11,10 +11,10 @@
 #include "engine/core/values/Format.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Gizmos.h"
-#include "engine/graphics/Lighting.h"
-#include "engine/graphics/Projector.h"
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/cameras/Lighting.h"
+#include "engine/graphics/cameras/Projector.h"
 #include "engine/graphics/gpu/Gpu.h"
 #include "engine/graphics/gpu/ShadowMaps.h"
 

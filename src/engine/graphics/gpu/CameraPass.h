@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/graphics/cameras/Camera.h"
+#include "engine/graphics/cameras/DrawList.h"
 #include "engine/graphics/gpu/Painter.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/graphics/Mesh.h"
-#include "engine/graphics/PassState.h"
-#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/materials/PassState.h"
+#include "engine/graphics/materials/RenderTexture.h"
 
 // All that speaks OpenGL ES. An object here can only be made and used while the device is open, but may outlive it.
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
-#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/materials/Material.h"
+#include "engine/graphics/materials/RenderTexture.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/values/Format.h"
-#include "engine/graphics/Material.h"
 #include "engine/graphics/gpu/Gpu.h"
+#include "engine/graphics/materials/Material.h"
 
 namespace engine {
 namespace {

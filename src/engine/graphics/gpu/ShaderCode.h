@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/graphics/Shader.h"
+#include "engine/graphics/materials/Shader.h"
 
 namespace engine {
 

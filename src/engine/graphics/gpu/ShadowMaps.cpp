@@ -7,9 +7,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/objects/SceneObject.h"
-#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/cameras/DrawList.h"
 #include "engine/graphics/gpu/Gpu.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/Lighting.h"
+#include "engine/graphics/cameras/Camera.h"
+#include "engine/graphics/cameras/Lighting.h"
 #include "engine/graphics/gpu/Painter.h"
 
 namespace engine {

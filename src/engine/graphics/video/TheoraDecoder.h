@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/graphics/Image.h"
+#include "engine/graphics/materials/Image.h"
 
 namespace engine {
 

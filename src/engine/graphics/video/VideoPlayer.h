@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/objects/Component.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/materials/Texture.h"
 
 namespace engine {
 

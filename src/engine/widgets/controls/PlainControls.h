@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/widgets/Sprite.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/drawing/Sprite.h"
 #include "engine/widgets/text/Label.h"
 
 // The engine's built-in text, image and button: the toolkit's own, with the plainest defaults.

@@ -5,7 +5,7 @@
 
 #include "engine/core/frame/Clock.h"
 #include "engine/core/frame/FrameLoop.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 
 namespace engine {
 

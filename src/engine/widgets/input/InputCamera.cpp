@@ -4,7 +4,7 @@
 #include <optional>
 #include <tuple>
 
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/cameras/Camera.h"
 #include "engine/physics/Physics.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"

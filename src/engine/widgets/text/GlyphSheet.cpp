@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/frame/Clock.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/materials/Texture.h"
 
 namespace engine {
 

@@ -1,0 +1,37 @@
+#include "engine/script/modules/ByteBuffer.h"
+
+#include <bit>
+#include <stdexcept>
+
+#include "engine/core/values/Format.h"
+
+namespace engine {
+
+static_assert(std::endian::native == std::endian::little, "numbers are copied as they lie in memory");
+
+const std::string& ByteBuffer::ToBytes() const {
+    CheckOpen();
+    return bytes_;
+}
+
+void ByteBuffer::Close() {
+    closed_ = true;
+    std::string().swap(bytes_);
+}
+
+void ByteBuffer::WriteBytes(std::string_view bytes) {
+    CheckOpen();
+    bytes_ += bytes;
+}
+
+std::string ByteBuffer::ReadBytes(std::size_t count) {
+    if (count > Remaining()) throw std::out_of_range(Format("{0} bytes wanted, {1} left", count, Remaining()));
+    position_ += count;
+    return bytes_.substr(position_ - count, count);
+}
+
+void ByteBuffer::CheckOpen() const {
+    if (closed_) throw std::logic_error("the buffer is closed");
+}
+
+}  // namespace engine

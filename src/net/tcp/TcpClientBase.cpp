@@ -1,0 +1,238 @@
+#include "net/tcp/TcpClientBase.h"
+
+#include <utility>
+
+#include "app/logging/Logger.h"
+#include "engine/core/Log.h"
+#include "engine/core/Threads.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "net/IPv6SupportMidleware.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::chrono::milliseconds kPassSleep{24};
+constexpr int kPassesPerHeartbeat = 625;
+
+}  // namespace
+
+void TcpClientBase::Stopwatch::StartUnlessRunning() {
+    SteadyClock::time_point stopped = kStopped;
+    start_.compare_exchange_strong(stopped, SteadyClock::now());
+}
+
+std::optional<std::chrono::milliseconds> TcpClientBase::Stopwatch::Stop() {
+    const SteadyClock::time_point start = start_.exchange(kStopped);
+    if (start == kStopped) return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start);
+}
+
+bool TcpClientBase::Stopwatch::StopIfLongerThan(std::chrono::milliseconds time) {
+    SteadyClock::time_point start = start_;
+    return start != kStopped && SteadyClock::now() - start > time && start_.compare_exchange_strong(start, kStopped);
+}
+
+TcpClientBase::TcpClientBase(Lines lines)
+    : lines_(lines), atShutdown_(engine::FrameLoop::At(engine::Stage::Shutdown, [this] { Release(); })) {
+    timer_.timerHandler = [this](float) { OnTimerHandler(); };
+}
+
+TcpClientBase::~TcpClientBase() {
+    Release();
+}
+
+std::string TcpClientBase::disConnectMsg() const {
+    const std::scoped_lock lock(breakMutex_);
+    return disconnectCause_;
+}
+
+void TcpClientBase::Connect(std::string_view ip, int port) {
+    Init();
+    if (connectStatus_ != ConnectStatus::Connecting) StartConnecting(ip, port);
+}
+
+void TcpClientBase::Close() {
+    Logger::LogWarning(lines_.closing, socket_ ? "TcpSocket" : "", isConnected());
+    Release();
+}
+
+void TcpClientBase::Clear() {
+    Close();
+    isNetBreaking_ = false;
+    {
+        const std::scoped_lock lock(eventMutex_);
+        events_.clear();
+    }
+    reader_.Clear();
+    DropQueued();
+    stamp_ = 1;
+}
+
+void TcpClientBase::AddDataPacketListener(int cmd, OnEventHandler handler) {
+    AddEventListener(NetDataEvent::TypeOf(cmd), std::move(handler));
+}
+
+void TcpClientBase::RemoveDataPacketListener(int cmd, const OnEventHandler& handler) {
+    RemoveEventListener(NetDataEvent::TypeOf(cmd), handler);
+}
+
+int TcpClientBase::NextStamp() {
+    stamp_ = static_cast<int>(static_cast<unsigned>(stamp_) + 1);
+    return stamp_;
+}
+
+void TcpClientBase::Sending(std::string_view frame) {
+    const std::scoped_lock lock(writeMutex_);
+    if (!connected_) return;
+    replyStopwatch_.StartUnlessRunning();
+    try {
+        socket_->Write(frame, HEARTBEAT_DELAY);
+    } catch (const SocketError& error) {
+        Receive();  // a server that hangs up often says why first
+        Disconnect(error.what());
+    }
+}
+
+void TcpClientBase::Release() {
+    connectThread_ = {};
+    connected_ = false;
+    if (socket_) socket_->ShutDown();  // frees a write that is blocked
+    receiveThread_ = {};
+    socket_ = nullptr;
+}
+
+void TcpClientBase::StartConnecting(std::string_view ip, int port) {
+    const auto [host, family] = IPv6SupportMidleware::GetIPType(ip, std::to_string(port));
+    const TcpSocket::Target target{host.empty() ? std::string(ip) : host, port, family, TcpBuffer::MAX_RECEIVE};
+    Logger::LogWarning(lines_.connecting, target.host, port);
+
+    connectStatus_ = ConnectStatus::Connecting;
+    connectStart_ = SteadyClock::now();
+    replyStopwatch_.Restart();
+    try {
+        socket_ = std::make_unique<TcpSocket>();
+        connectThread_ = engine::StartThread([this, target](const std::stop_token& stop) {
+            try {
+                socket_->Connect(target, stop);
+                connected_ = true;
+            } catch (const std::exception&) {
+                if (stop.stop_requested()) return;  // abandoned, and left to its time-out
+            }
+            ConnectStatus pending = ConnectStatus::Connecting;
+            connectStatus_.compare_exchange_strong(pending, ConnectStatus::Completed);
+        });
+    } catch (const std::exception&) {
+        ConnectFail();
+    }
+}
+
+void TcpClientBase::ConnectSucceed() {
+    connectThread_ = {};
+    connectStatus_ = ConnectStatus::Idle;
+    // Queued first, so that a server which speaks at once is not heard before the connection is announced.
+    EnqueueStatus(NetStatusEvent::EVENT_CONNECTION_SUCCEED);
+    receiveThread_ = engine::StartThread([this](const std::stop_token& stop) { AsynReceive(stop); });
+}
+
+void TcpClientBase::ConnectFail() {
+    Close();
+    connectStatus_ = ConnectStatus::Idle;
+    {
+        const std::scoped_lock lock(breakMutex_);
+        disconnectCause_.clear();
+    }
+    EnqueueStatus(NetStatusEvent::EVENT_CONNECTION_FAIL);
+}
+
+void TcpClientBase::Disconnect(std::string cause) {
+    const std::scoped_lock lock(breakMutex_);
+    if (!connected_.exchange(false)) return;
+    disconnectCause_ = std::move(cause);
+    connectStatus_ = ConnectStatus::Idle;
+    isNetBreaking_ = true;
+    socket_->ShutDown();  // frees the other thread, if it is blocked in a write
+}
+
+void TcpClientBase::OnTimerHandler() {
+    const ConnectStatus status = connectStatus_;
+    if (status == ConnectStatus::Connecting && SteadyClock::now() - connectStart_ > CONNECT_TIMEOUT) ConnectFail();
+    if (status == ConnectStatus::Completed) connected_ ? ConnectSucceed() : ConnectFail();
+
+    if (isNetBreaking_.exchange(false)) {
+        Close();  // first, so that the receive thread can queue no frame behind the disconnect
+        EnqueueStatus(NetStatusEvent::EVENT_DISCONNECT);
+        return;
+    }
+    HandOverEvents();
+    if (replyStopwatch_.StopIfLongerThan(HEARTBEAT_DELAY)) Disconnect("timeOut");
+}
+
+void TcpClientBase::HandOverEvents() {
+    std::unique_lock lock(eventMutex_);
+    // What arrives meanwhile waits for the next frame, so that a fast server cannot keep this one from ending.
+    std::size_t due = events_.size();
+    lock.unlock();
+    for (; due > 0; --due) {
+        std::optional<QueuedEvent> event = TakeEvent();
+        if (!event) return;
+        std::visit([this](auto& taken) { HandOver(taken); }, *event);
+    }
+}
+
+std::optional<TcpClientBase::QueuedEvent> TcpClientBase::TakeEvent() {
+    const std::scoped_lock lock(eventMutex_);
+    if (events_.empty()) return std::nullopt;
+    QueuedEvent event = std::move(events_.front());
+    events_.pop_front();
+    return event;
+}
+
+void TcpClientBase::HandOver(std::shared_ptr<NetDataEvent>& frame) {
+    DispatchEvent(frame.get());
+    if (dataInCallBack) dataInCallBack(frame->cmd(), frame->body_str);
+    const std::scoped_lock lock(eventMutex_);
+    ObjectPool::ReturnInstance(std::move(frame));
+}
+
+void TcpClientBase::HandOver(NetStatusEvent& status) {
+    DispatchEvent(&status);
+    if (netStatuCallBack) netStatuCallBack(status.type, "");
+}
+
+void TcpClientBase::EnqueueEvent(int cmd, int stamp, FrameBody body) {
+    if (const auto waited = replyStopwatch_.Stop()) netDelay_ = static_cast<int>(waited->count());
+    const std::scoped_lock lock(eventMutex_);
+    auto frame = ObjectPool::GetInstance<NetDataEvent>();
+    frame->Init(cmd, stamp, std::move(body));
+    events_.emplace_back(std::move(frame));
+}
+
+void TcpClientBase::EnqueueStatus(std::string_view status) {
+    const std::scoped_lock lock(eventMutex_);
+    events_.emplace_back(NetStatusEvent().Init(status));
+}
+
+void TcpClientBase::AsynReceive(const std::stop_token& stop) {
+    const std::string heartbeat = TcpBuffer::TransBytes(kHeartbeatCommand, std::nullopt, 0);
+    do {
+        Receive();
+        WriteQueued();
+        passesSinceHeartbeat_ = (passesSinceHeartbeat_ + 1) % kPassesPerHeartbeat;
+        if (passesSinceHeartbeat_ == 0) Sending(heartbeat);
+    } while (connected_ && engine::SleepFor(kPassSleep, stop));
+}
+
+void TcpClientBase::Receive() {
+    const std::scoped_lock lock(readMutex_);
+    while (true) {
+        try {
+            return reader_.TryGetSocketData(*socket_);
+        } catch (const InflateError& error) {
+            engine::Log::Error(error.what());
+        } catch (const std::exception& error) {
+            return Disconnect(error.what());
+        }
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <variant>
+
+#include "app/ticks/Timer.h"
+#include "engine/core/Signal.h"
+#include "net/EventDispatcher.h"
+#include "net/tcp/TcpBuffer.h"
+#include "net/tcp/TcpSocket.h"
+
+namespace orvane {
+
+/// The connection to the game server: all that the two client kinds share. It never reconnects by itself.
+///
+/// One thread connects, and another then reads frames and sends the heartbeat. Frames and status changes wait in one
+/// queue until the client's timer hands them over, first to the handlers of their type and then to the two callbacks.
+/// The public members are for the main thread, and none of them waits for the network but a direct send.
+class TcpClientBase : public EventDispatcher, public FrameReceiver {
+public:
+    static constexpr std::chrono::milliseconds CONNECT_TIMEOUT{5000};
+    /// How long the server may stay silent after a connect or a request, and how long a write may make no progress.
+    static constexpr std::chrono::milliseconds HEARTBEAT_DELAY{15000};
+    static constexpr int HEAD_SIZE = TcpBuffer::HEAD_SIZE;
+    static constexpr int kHeartbeatCommand = 266;
+
+    ~TcpClientBase() override;
+
+    bool isConnected() const override { return connected_; }
+    /// Milliseconds from the first unanswered send, or the start of the connect, to the next frame.
+    int netDelay() const { return netDelay_; }
+    /// The cause of the last disconnect; empty after a failed connect.
+    std::string disConnectMsg() const;
+
+    /// The outcome is a status event. While an attempt is pending this starts none, and that attempt then fails.
+    void Connect(std::string_view ip, int port);
+    /// Ends the connection without a status event. What has been received is still handed over.
+    void Close();
+    /// `Close`, and forgets all that is queued and the stamps. The handlers stay.
+    void Clear();
+    void Init() { Clear(); }
+
+    /// Sends a request and answers its stamp. Without a body it carries the empty MessagePack map.
+    virtual int Send(int cmd, std::optional<std::string_view> bytes) = 0;
+    int SendBytes(int cmd, std::optional<std::string_view> bytes) { return Send(cmd, bytes); }
+    int SendString(int cmd, std::string_view json) { return Send(cmd, json); }
+    int SendJson(int cmd, const engine::Data* data) { return Send(cmd, data ? data->ToJson() : "{}"); }
+
+    void AddDataPacketListener(int cmd, OnEventHandler handler);
+    void RemoveDataPacketListener(int cmd, const OnEventHandler& handler);
+
+    std::function<void(int cmd, const FrameBody& content)> dataInCallBack;
+    /// The error text is always empty; the cause is in `disConnectMsg`.
+    std::function<void(std::string_view status, std::string_view error)> netStatuCallBack;
+
+protected:
+    /// The warning lines that tell the kinds apart in a log.
+    struct Lines {
+        std::string_view connecting;  ///< takes the host and the port
+        std::string_view closing;     ///< takes the socket and the connected flag
+    };
+
+    explicit TcpClientBase(Lines lines);
+
+    int Stamp() const { return stamp_; }
+    int NextStamp();
+    /// Writes one whole frame, unless the connection is down. Any thread.
+    void Sending(std::string_view frame);
+    /// Joins the threads and closes the socket. A kind that overrides `WriteQueued` calls it in its destructor.
+    void Release();
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+    using QueuedEvent = std::variant<std::shared_ptr<NetDataEvent>, NetStatusEvent>;
+
+    enum class ConnectStatus { Idle, Connecting, Completed };
+
+    /// Measures how long the server has owed an answer. Any thread.
+    class Stopwatch {
+    public:
+        void Restart() { start_ = SteadyClock::now(); }
+        void StartUnlessRunning();
+        /// Answers the time that it ran for; none when it was not running.
+        std::optional<std::chrono::milliseconds> Stop();
+        bool StopIfLongerThan(std::chrono::milliseconds time);
+
+    private:
+        static constexpr SteadyClock::time_point kStopped = SteadyClock::time_point::min();
+
+        std::atomic<SteadyClock::time_point> start_{kStopped};
+    };
+
+    /// Runs on the receive thread in each pass, after the reading.
+    virtual void WriteQueued() {}
+    virtual void DropQueued() {}
+
+    void StartConnecting(std::string_view ip, int port);
+    void ConnectSucceed();
+    void ConnectFail();
+    void Disconnect(std::string cause);
+
+    void OnTimerHandler();
+    void HandOverEvents();
+    std::optional<QueuedEvent> TakeEvent();
+    void HandOver(std::shared_ptr<NetDataEvent>& frame);
+    void HandOver(NetStatusEvent& status);
+    void EnqueueEvent(int cmd, int stamp, FrameBody body) override;
+    void EnqueueStatus(std::string_view status);
+
+    void AsynReceive(const std::stop_token& stop);
+    void Receive();
+
+    const Lines lines_;
+    std::unique_ptr<TcpSocket> socket_;  ///< replaced only while neither thread runs
+    std::jthread connectThread_;
+    std::jthread receiveThread_;
+
+    std::atomic<bool> connected_ = false;
+    std::atomic<ConnectStatus> connectStatus_ = ConnectStatus::Idle;
+    SteadyClock::time_point connectStart_;
+    Stopwatch replyStopwatch_;
+    std::atomic<int> netDelay_ = 0;
+    int stamp_ = 1;
+    int passesSinceHeartbeat_ = 0;  ///< runs on from one connection to the next
+
+    mutable std::mutex breakMutex_;
+    std::string disconnectCause_;
+    std::atomic<bool> isNetBreaking_ = false;  ///< a disconnect waits to be reported
+
+    std::mutex readMutex_;
+    TcpBuffer reader_{*this};
+    std::mutex writeMutex_;
+    std::mutex eventMutex_;
+    std::deque<QueuedEvent> events_;
+
+    Timer timer_{0, 0};
+    engine::Connection atShutdown_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,156 @@
+#include "net/tcp/TcpSocket.h"
+
+#include <future>
+#include <mutex>
+#include <utility>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/host_name.hpp>
+#include <asio/ip/tcp.hpp>
+#include <poll.h>
+
+#include "engine/core/values/Format.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+using asio::ip::tcp;
+using engine::AddressFamily;
+using Addresses = std::vector<asio::ip::address>;
+
+void Check(const asio::error_code& error) {
+    if (error == asio::error::eof) throw EndOfStream();
+    if (error && error != asio::error::would_block) throw SocketError(error.message());
+}
+
+Addresses LookUp(const std::string& host) {
+    asio::io_context context;
+    asio::error_code error;
+    const auto entries = tcp::resolver(context).resolve(host, "", tcp::resolver::flags(), error);
+    if (error) throw SocketError(error.message());
+    Addresses addresses;
+    for (const auto& entry : entries) addresses.push_back(entry.endpoint().address());
+    return addresses;
+}
+
+/// The system cannot interrupt a lookup, so one that is no longer wanted runs on here; at the latest the end of the
+/// process waits for it.
+void Abandon(std::future<Addresses> lookup) {
+    static std::mutex mutex;
+    static std::vector<std::future<Addresses>> abandoned;
+    const std::scoped_lock lock(mutex);
+    std::erase_if(abandoned, [](const auto& old) { return old.wait_for(0s) == std::future_status::ready; });
+    abandoned.push_back(std::move(lookup));
+}
+
+Addresses Resolve(const std::string& host, const std::stop_token& stop) {
+    if (host.empty() || host.find('\0') != std::string::npos) throw SocketError("Not a host name");
+    asio::error_code notAnAddress;
+    const asio::ip::address address = asio::ip::make_address(host, notAnAddress);
+    if (!notAnAddress) return {address};
+
+    std::future<Addresses> lookup = std::async(std::launch::async, LookUp, host);
+    while (lookup.wait_for(2ms) != std::future_status::ready) {
+        if (!stop.stop_requested()) continue;
+        Abandon(std::move(lookup));
+        Check(asio::error::operation_aborted);
+    }
+    return lookup.get();
+}
+
+bool IsOf(const asio::ip::address& address, AddressFamily family) {
+    return address.is_v4() == (family == AddressFamily::Ipv4);
+}
+
+}  // namespace
+
+struct TcpSocket::Parts {
+    asio::error_code Connect(const tcp::endpoint& endpoint, const Target& target, const std::stop_token& stop) {
+        asio::error_code error;
+        socket = tcp::socket(context);
+        if (socket.open(endpoint.protocol(), error); error) return error;
+        if (target.receiveBufferSize > 0) socket.set_option(tcp::socket::receive_buffer_size(target.receiveBufferSize));
+        socket.set_option(tcp::no_delay(target.noDelay));
+        socket.non_blocking(true);
+
+        outcome = asio::error::operation_aborted;
+        socket.async_connect(endpoint, [this](const asio::error_code& result) { outcome = result; });
+        context.restart();
+        const std::stop_callback interrupt(stop, [this] { context.stop(); });
+        context.run();
+        return outcome;
+    }
+
+    asio::io_context context;
+    tcp::socket socket{context};
+    asio::error_code outcome;
+};
+
+TcpSocket::TcpSocket() : parts_(std::make_unique<Parts>()) {}
+
+TcpSocket::~TcpSocket() = default;
+
+void TcpSocket::Connect(const Target& target, const std::stop_token& stop) {
+    if (!std::in_range<std::uint16_t>(target.port)) throw SocketError(engine::Format("Not a port: {0}", target.port));
+    asio::error_code error = asio::error::address_family_not_supported;
+    for (const asio::ip::address& address : Resolve(target.host, stop)) {
+        if (target.family && !IsOf(address, *target.family)) continue;
+        error = parts_->Connect({address, static_cast<std::uint16_t>(target.port)}, target, stop);
+        if (!error) return;
+    }
+    throw SocketError(error.message());
+}
+
+std::size_t TcpSocket::ReadAvailable(std::span<char> buffer) {
+    asio::error_code error;
+    const std::size_t size = parts_->socket.read_some(asio::buffer(buffer.data(), buffer.size()), error);
+    Check(error);
+    return size;
+}
+
+std::size_t TcpSocket::WriteAvailable(std::string_view bytes) {
+    asio::error_code error;
+    const std::size_t size = parts_->socket.write_some(asio::buffer(bytes), error);
+    Check(error);
+    return size;
+}
+
+void TcpSocket::Write(std::string_view bytes, std::chrono::milliseconds patience) {
+    auto lastProgress = std::chrono::steady_clock::now();
+    while (!bytes.empty()) {
+        const std::size_t written = WriteAvailable(bytes);
+        bytes.remove_prefix(written);
+        const auto now = std::chrono::steady_clock::now();
+        if (written > 0) {
+            lastProgress = now;
+        } else if (now - lastProgress >= patience) {
+            Check(asio::error::timed_out);
+        } else {
+            // The system wakes a writer only for much room, so look for a little of it now and then.
+            Wait(Until::Writable, 100ms);
+        }
+    }
+}
+
+void TcpSocket::Wait(Until until, std::chrono::milliseconds longest) {
+    pollfd watched{parts_->socket.native_handle(), 0, 0};
+    if (until != Until::Writable) watched.events |= POLLIN;
+    if (until != Until::Readable) watched.events |= POLLOUT;
+    poll(&watched, 1, static_cast<int>(longest.count()));
+}
+
+void TcpSocket::ShutDown() {
+    asio::error_code alreadyEnded;
+    parts_->socket.shutdown(tcp::socket::shutdown_both, alreadyEnded);
+}
+
+std::vector<std::string> TcpSocket::AddressesOfLocalHost(AddressFamily family) {
+    std::vector<std::string> texts;
+    for (const asio::ip::address& address : LookUp(asio::ip::host_name())) {
+        if (IsOf(address, family)) texts.push_back(address.to_string());
+    }
+    return texts;
+}
+
+}  // namespace orvane

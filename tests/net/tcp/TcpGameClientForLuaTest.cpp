@@ -1,0 +1,301 @@
+#include <chrono>
+#include <future>
+
+#include <zlib.h>
+
+#include "app/ticks/TickManager.h"
+#include "engine/core/frame/FrameLoop.h"
+#include "net/tcp/TcpGameClientForLua.h"
+#include "support/LoopbackServer.h"
+#include "support/ScriptTest.h"
+
+namespace orvane::test {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Format;
+using testing::Optional;
+
+constexpr int kDirect = 1;
+constexpr int kQueued = 2;
+
+constexpr std::string_view kScript = R"(
+    Net, heard = TcpGameClientForLua, {}
+    SocketClientLua = {
+        DataIn = function(cmd, body) heard[#heard + 1] = cmd .. ':' .. (body or 'none') end,
+        NetStatuHandler = function(status, err) heard[#heard + 1] = status:gsub('^event_', '') .. err end,
+    }
+)";
+
+std::string Deflated(std::string_view plain) {
+    std::string packed(compressBound(plain.size()), '\0');
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(plain.data()),
+             plain.size());
+    return packed.substr(0, size);
+}
+
+std::chrono::steady_clock::time_point Now() {
+    return std::chrono::steady_clock::now();
+}
+
+/// The scripts, and a server for them to talk to. The parameter is the client kind.
+class GameClientThreads : public ScriptTest, public testing::WithParamInterface<int> {
+protected:
+    GameClientThreads() { StartGame(); }
+
+    static void StartGame() {
+        Run(kScript);
+        Run(Format("Net.Init({0})", GetParam()));
+    }
+
+    void StartConnect() const { Run(Format("Net.Connect('127.0.0.1', {0})", server_.Port())); }
+    void Connect() {
+        StartConnect();
+        server_.Accept();
+        ASSERT_THAT(Hear(1), ElementsAre("connection_succeed"));
+    }
+
+    /// Runs frames until the scripts have heard this many things, and takes them.
+    static std::vector<std::string> Hear(int count) {
+        EXPECT_TRUE(RunUntil([&] { return Eval<int>("#heard") >= count; }));
+        auto heard = Eval<std::vector<std::string>>("heard");
+        Run("heard = {}");
+        return heard;
+    }
+
+    LoopbackServer server_;
+    engine::Connection ticking_ =
+        engine::FrameLoop::At(engine::Stage::Events, [] { TickManager::ins().Update(kStep); });
+};
+
+INSTANTIATE_TEST_SUITE_P(, GameClientThreads, testing::Values(kDirect, kQueued),
+                         [](const auto& kind) { return kind.param == kQueued ? "Queued" : "Direct"; });
+
+TEST_P(GameClientThreads, RequestsAreStampedFromTwoOnEachConnectionAndTheScriptsTextIsLeftAlone) {
+    for (int connection = 0; connection < 2; ++connection) {
+        Run("Net.SendMessage(1, 'while down')");
+        Connect();
+        Run("text = 'abc'; Net.SendMessage(5, text); Net.SendMessage(6); Net.SendMessage(7, '')");
+        EXPECT_THAT(server_.ReadFrame(), Optional(GameFrame{5, 2, "abc"}));
+        EXPECT_THAT(server_.ReadFrame(), Optional(GameFrame{6, 3, "\x80"}));
+        EXPECT_THAT(server_.ReadFrame(), Optional(GameFrame{7, 4, ""}));
+        EXPECT_EQ(Eval<std::string>("text"), "abc");
+        Run("Net.Close()");
+        EXPECT_EQ(server_.ReadFrame(), std::nullopt);
+    }
+    RunFrames(3);
+    EXPECT_THAT(Hear(0), IsEmpty());
+}
+
+TEST_P(GameClientThreads, TheFirstInitChoosesTheKind) {
+    Run("Net.Init(1); Net.Init(2)");
+    Connect();
+    EXPECT_THAT(TakeLines(), Contains(HasSubstr(GetParam() == kQueued ? "TcpGameClientX:_StartContent() :127.0.0.1 "
+                                                                      : "LoginProxy.TryConnect :127.0.0.1 ")));
+}
+
+TEST_P(GameClientThreads, FramesArriveHoweverTheyAreWritten) {
+    Connect();
+    for (const char byte : GameFrame{1, 1, "slow"}.Wire()) {
+        server_.Write({&byte, 1});
+        std::this_thread::sleep_for(10ms);
+    }
+    server_.Write(GameFrame{2, 5, "new"}.Wire() + GameFrame{2, 4, "stale"}.Wire() + GameFrame{3, 0, ""}.Wire() +
+                  GameFrame{4, 1, Deflated("packed")}.Wire(true) + GameFrame{4, 2, "not zlib"}.Wire(true) +
+                  GameFrame{4, 3, Deflated("after")}.Wire(true));
+    EXPECT_THAT(Hear(5), ElementsAre("1:slow", "2:new", "3:none", "4:packed", "4:after"));
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be inflated")));
+    EXPECT_GT(Eval<int>("Net.netDelay"), 100);
+
+    const std::string large(1 << 20, 'x');
+    server_.Write(GameFrame{5, 1, large}.Wire());
+    EXPECT_TRUE(Hear(1).at(0) == "5:" + large);
+}
+
+TEST_P(GameClientThreads, ListenersRunBeforeTheScriptsGateUntilTheyAreRemoved) {
+    Connect();
+    Run(R"(function Listen(event) kept = event; heard[#heard + 1] = event.type .. '/' .. event.stamp end
+           Net.AddDataPacketListener(770, Listen); Net.AddDataPacketListener(770, Listen))");
+    server_.Write(GameFrame{770, 3, R"({"errMsg":"no"})"}.Wire());
+    EXPECT_THAT(Hear(2), ElementsAre("0302/3", R"(770:{"errMsg":"no"})"));
+    EXPECT_EQ(Eval<std::string>("kept.isError and kept.errMsg"), "no");
+
+    Run("Net.RemoveDataPacketListener(770, Listen)");
+    server_.Write(GameFrame{770, 4, "x"}.Wire());
+    EXPECT_THAT(Hear(1), ElementsAre("770:x"));
+}
+
+TEST_P(GameClientThreads, AListenerReadsAJsonBodyAsPlainValues) {
+    Connect();
+    Run("Net.AddDataPacketListener(9, function(event) body = event.body end)");
+    server_.Write(GameFrame{9, 0, R"({"id":9007199254740993,"items":[{"count":2},null,1.5,"x",false]})"}.Wire());
+    Hear(1);
+    for (const char* holds : {"body.id == '9007199254740993'", "body.items[1].count == 2", "body.items[2] == nil",
+                              "body.items[3] == 1.5", "body.items[4] == 'x'", "body.items[5] == false"}) {
+        EXPECT_TRUE(Eval<bool>(holds)) << holds;
+    }
+}
+
+TEST_P(GameClientThreads, AConnectThatCannotBeMadeFails) {
+    for (const std::string& target : {Format("'127.0.0.1', {0}", LoopbackServer::DeadPort()), Format("'127.0.0.1', -1"),
+                                      Format("'', {0}", server_.Port()), Format("'::1', {0}", server_.Port())}) {
+        Run("Net.Connect(" + target + ")");
+        EXPECT_THAT(Hear(1), ElementsAre("connection_fail")) << target;
+        EXPECT_TRUE(Eval<bool>("not Net.IsConnected() and Net.disConnectMsg == ''"));
+    }
+    Run(Format("Net.Connect('localhost', {0})", server_.Port()));
+    EXPECT_THAT(Hear(1), ElementsAre("connection_succeed"));
+}
+
+TEST_P(GameClientThreads, AConnectDuringAPendingOneStartsNothingAndFailsInTime) {
+    const LoopbackServer willing;
+    server_.StopAnswering();
+    const auto start = Now();
+    StartConnect();
+    Run(Format("Net.Connect('127.0.0.1', {0})", willing.Port()));
+    EXPECT_THAT(Hear(1), ElementsAre("connection_fail"));
+    EXPECT_GE(Now() - start, 5s);
+}
+
+TEST_P(GameClientThreads, AHostCanAskForIpv6) {
+    std::optional<LoopbackServer> server;
+    try {
+        server.emplace(true);
+    } catch (const std::system_error&) {
+        GTEST_SKIP() << "this machine has no IPv6";
+    }
+    Run(Format("Net.Connect('::1&&ipv6', {0})", server->Port()));
+    EXPECT_THAT(Hear(1), ElementsAre("connection_succeed"));
+}
+
+TEST_P(GameClientThreads, AnEndedConnectionIsReportedAfterTheFramesBeforeIt) {
+    const std::string last = GameFrame{9, 0, "last"}.Wire();
+    const std::pair<std::string, std::function<void()>> endings[] = {
+        {"closed by the server", [&] { server_.HangUp(); }},
+        {"reset", [&] { server_.Write(last.substr(0, 15)), server_.Reset(); }},
+        {"too long", [&] { server_.Write("\x01" + last.substr(1)); }},
+        {"", [&] { server_.HangUp(), Run("for i = 1, 5 do Net.SendMessage(1) end"); }},
+    };
+    for (const auto& [cause, end] : endings) {
+        Connect();
+        server_.Write(last);
+        end();
+        EXPECT_THAT(Hear(2), ElementsAre("9:last", "disconnect")) << cause;
+        EXPECT_THAT(Eval<std::string>("Net.disConnectMsg"), AllOf(HasSubstr(cause), Not(IsEmpty())));
+        EXPECT_FALSE(Eval<bool>("Net.IsConnected()"));
+    }
+}
+
+TEST_P(GameClientThreads, ASilentServerIsLeftFifteenSecondsAfterTheLatestConnect) {
+    Connect();
+    std::this_thread::sleep_for(1s);
+    const auto start = Now();
+    Connect();
+    EXPECT_THAT(Hear(1), ElementsAre("disconnect"));
+    EXPECT_GE(Now() - start, 15s);
+    EXPECT_EQ(Eval<std::string>("Net.disConnectMsg"), "timeOut");
+}
+
+TEST_P(GameClientThreads, TheHeartbeatNeverLandsInsideARequest) {
+    Connect();
+    // The direct kind's write is to be blocked in mid-frame nearly all the time. The queued kind writes inside the
+    // passes that the heartbeat counts, which large requests would stretch.
+    const std::string expected(GetParam() == kDirect ? 200'000 : 2'000, 'r');
+    auto heartbeat = std::async(std::launch::async, [&] {
+        std::optional<GameFrame> frame;
+        while ((frame = server_.ReadFrame()) && frame->cmd == 5 && frame->body == expected) {
+            server_.Write(GameFrame{6, 0, ""}.Wire());
+            if (GetParam() == kDirect) std::this_thread::sleep_for(50ms);
+        }
+        server_.HangUp();
+        return frame;
+    });
+    SetGlobal("request", expected);
+    ASSERT_TRUE(RunUntil([&] {
+        Run("Net.SendMessage(5, request)");
+        return heartbeat.wait_for(GetParam() == kQueued ? 100ms : 0ms) == std::future_status::ready;
+    }));
+    EXPECT_THAT(heartbeat.get(), Optional(GameFrame{266, 0, "\x80"}));
+}
+
+TEST_P(GameClientThreads, AServerThatStopsReadingHoldsNothingUpForGood) {
+    Connect();
+    const auto start = Now();
+    Run("for i = 1, 12 do Net.SendMessage(5, ('r'):rep(2 ^ 20)) end");
+    if (GetParam() == kDirect) {
+        EXPECT_THAT(Hear(1), ElementsAre("disconnect"));
+        EXPECT_THAT(Eval<std::string>("Net.disConnectMsg"), HasSubstr("timed out"));
+    } else {
+        std::this_thread::sleep_for(1s);
+        Run("Net.Close()");
+        EXPECT_LT(Now() - start, 14s);
+    }
+}
+
+TEST_P(GameClientThreads, AHundredThousandFramesEachWayKeepTheirOrder) {
+    static constexpr int kCount = 100'000;
+    Connect();
+    auto inOrder = std::async(std::launch::async, [&] {
+        int count = 0;
+        while (count < kCount) {
+            const GameFrame frame = server_.ReadFrame().value();
+            if (frame == GameFrame{266, 0, "\x80"}) continue;
+            if (frame != GameFrame{5, count + 2, std::to_string(count + 1)}) break;
+            ++count;
+        }
+        return count;
+    });
+    auto sending = std::async(std::launch::async, [&] {
+        for (int number = 1; number <= kCount; ++number)
+            server_.Write(GameFrame{6, number, std::to_string(number)}.Wire());
+    });
+    SetGlobal("total", kCount);
+    Run(R"(count = 0
+           function SocketClientLua.DataIn(cmd, body) count = count + 1; assert(body == tostring(count)) end
+           for number = 1, total do Net.SendMessage(5, tostring(number)) end)");
+    EXPECT_TRUE(RunUntil([] { return Eval<bool>("count == total"); }));
+    EXPECT_EQ(inOrder.get(), kCount);
+}
+
+TEST_P(GameClientThreads, HundredsOfConnectionsLeaveNothingBehind) {
+    Connect();
+    Run("Net.Close()");
+    const std::size_t before = CountThreadsAndDescriptors();
+
+    for (int restart = 0; restart < 5; ++restart) {
+        SetGlobal("port", server_.Port());
+        Run(R"(count = 0
+               function SocketClientLua.NetStatuHandler(status)
+                   assert(status == 'event_connection_succeed', status)
+                   count = count + 1
+                   Net.SendMessage(1)
+                   if count % 3 == 0 then Net.Close() elseif count % 3 == 1 then Net.Clear() end
+                   if count <= 60 then Net.Connect('127.0.0.1', port) end
+               end
+               Net.AddDataPacketListener(1, function() end)
+               Net.Connect('127.0.0.1', port))");
+        ASSERT_TRUE(RunUntil([] { return Eval<int>("count") > 60; }));
+        StartConnect();
+        StopScripts();
+        StartScripts();
+        StartGame();
+        ASSERT_THAT(Hear(1), ElementsAre("connection_succeed"));
+    }
+    Run("Net.Close()");
+    EXPECT_TRUE(RunUntil([&] { return CountThreadsAndDescriptors() <= before; }));
+}
+
+using GameClientWithoutInit = ScriptTest;
+
+TEST_F(GameClientWithoutInit, DoesNothing) {
+    Run(R"(local Net = TcpGameClientForLua
+           Net.Connect('127.0.0.1', 1); Net.SendMessage(1, 'x'); Net.Close(); Net.Clear()
+           Net.AddDataPacketListener(1, print); Net.RemoveDataPacketListener(1, print)
+           assert(Net() and not Net.IsConnected() and Net.netDelay == 0 and Net.disConnectMsg == ''))");
+    EXPECT_THAT(TakeLines(), Not(Contains(HasSubstr("127.0.0.1"))));
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -1,0 +1,197 @@
+#include "engine/core/Files.h"
+#include "engine/core/Threads.h"
+#include "support/EngineTest.h"
+#include "support/WebServer.h"
+#include "update/downloads/WebLoader.h"
+
+namespace orvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Format;
+
+constexpr std::string_view kPack = "0123456789";
+constexpr int kForever = 100'000'000;
+
+class WebLoaderThreads : public EngineTest {
+protected:
+    /// A loader that is set up and not started. Its callbacks note their calls.
+    std::shared_ptr<WebLoader> Prepare(int loadGap = 0) {
+        const auto loader = std::make_shared<WebLoader>();
+        loader->readSleep = 0;
+        loader->OnUpdateProcess = [this](int done, int total) { Note(Format("{0}/{1}", done, total)); };
+        loader->OnUpdateError = [this](const std::string& message) { Note(message); };
+        loader->LoadAssets(
+            address_, file_, [this](bool whole) { Note(whole ? "whole" : "failed"); }, 1, loadGap, false);
+        return loader;
+    }
+
+    void Note(std::string call) {
+        const std::scoped_lock lock(mutex_);
+        calls_.push_back(std::move(call));
+    }
+    std::vector<std::string> Calls() {
+        const std::scoped_lock lock(mutex_);
+        return calls_;
+    }
+    bool Heard(const std::string& call) { return std::ranges::count(Calls(), call) > 0; }
+
+    static std::jthread RunOnThread(const std::shared_ptr<WebLoader>& loader) {
+        return engine::StartThread([loader](const std::stop_token& stop) {
+            loader->StartLoad(stop);
+            loader->ThreadRun(stop);
+        });
+    }
+
+    WebServer server_;
+    std::string address_ = server_.Put("pack", kPack);
+    std::string file_ = Scratch() / "new folder/pack";
+    std::mutex mutex_;
+    std::vector<std::string> calls_;
+};
+
+TEST_F(WebLoaderThreads, EachAnswerLeadsToItsOutcomeAndFile) {
+    const struct {
+        const char* name;
+        std::string stored;
+        WebFault fault;
+        std::vector<std::string> calls;
+        std::optional<std::string_view> file;
+    } cases[] = {
+        {"fresh", "", {}, {"0/10", "10/10", "whole"}, kPack},
+        {"resumed", "ABCD", {}, {"4/10", "10/10", "whole"}, "ABCD456789"},
+        {"stored whole", "ABCDEFGHIJ", {}, {"whole"}, "ABCDEFGHIJ"},
+        {"416 without a total", "ABCD", {.status = 416}, {"whole"}, "ABCD"},
+        {"416 with another total", "ABCDEFGHIJK", {}, {"0/10", "10/10", "whole"}, kPack},
+        {"416 without a range", "", {.status = 416}, {"HTTP status 416", "failed"}, ""},
+        {"range ignored", "ABCD", {.ignoreRange = true}, {"0/10", "10/10", "whole"}, kPack},
+        {"404 to a range", "ABCD", {.status = 404}, {"HTTP status 404", "failed"}, "ABCD"},
+        {"error page as long as the file",
+         std::string(18, 'x'),
+         {.status = 503},
+         {"HTTP status 503", "failed"},
+         "xxxxxxxxxxxxxxxxxx"},
+        {"other offset",
+         "ABCD",
+         {.range = "bytes=2-"},
+         {"the server sent another range than the one from 4", "failed"},
+         "ABCD"},
+        {"less than the rest", "ABCD", {.range = "bytes=4-5"}, {"4/10", "6/10", "--read--", "failed"}, "ABCD45"},
+        {"other status", "ABCD", {.status = 202}, {"--ContentLength=18,fileLen=4", "failed"}, std::nullopt},
+        {"no length", "ABCD", {.hideLength = true}, {"--ContentLength=-1,fileLen=4", "failed"}, std::nullopt},
+        {"cut", "", {.cutAfter = 3}, {"0/10", "3/10", "--read--", "failed"}, "012"},
+    };
+    for (const auto& [name, stored, fault, calls, file] : cases) {
+        SCOPED_TRACE(name);
+        calls_.clear();
+        fs::remove(file_);
+        if (!stored.empty()) engine::ReplaceFile(file_, stored);
+        server_.Misbehave("pack", fault);
+
+        const auto loader = Prepare();
+        loader->StartLoad();
+        for (int step = 0; step < 10; ++step) loader->Step();
+
+        EXPECT_EQ(calls_, calls);
+        EXPECT_EQ(engine::IsFile(file_) ? std::optional(engine::ReadFile(file_)) : std::nullopt, file);
+    }
+}
+
+TEST_F(WebLoaderThreads, ReportsAFailureOnTheStepAfterTheGap) {
+    server_.Misbehave("pack", {.silent = true});
+    const auto loader = Prepare(30);
+    loader->timeout = 50;
+    loader->StartLoad();
+
+    for (int step = 0; step < 30; ++step) loader->Step();
+    EXPECT_THAT(calls_, IsEmpty());
+    loader->Step();
+    EXPECT_THAT(calls_, ElementsAre("timed out after 50 ms", "failed"));
+}
+
+TEST_F(WebLoaderThreads, AFileThatTurnsWholeDuringTheGapCountsAsWhole) {
+    server_.Misbehave("pack", {.cutAfter = 0});
+    const auto loader = Prepare(30);
+    loader->StartLoad();
+    loader->Step();
+    ASSERT_EQ(loader->error, "--read--");
+
+    engine::ReplaceFile(file_, kPack);
+    loader->Step();
+    EXPECT_THAT(calls_, ElementsAre("0/10", "whole"));
+}
+
+TEST_F(WebLoaderThreads, AFileThatCannotBeOpenedThrowsAndAFullDiskFails) {
+    file_ = DataFolder();
+    EXPECT_THROW(Prepare()->StartLoad(), engine::FileError);
+
+    file_ = "/dev/full";
+    const auto loader = Prepare();
+    loader->StartLoad();
+    for (int step = 0; step < 3; ++step) loader->Step();
+    EXPECT_THAT(calls_, ElementsAre("0/10", HasSubstr("No space"), "failed"));
+}
+
+TEST_F(WebLoaderThreads, EveryCallbackMayClearAndDropTheLoader) {
+    const std::pair<std::string, WebFault> cases[] = {{"", {}}, {std::string(kPack), {}}, {"", {.status = 404}}};
+    for (const auto& [stored, fault] : cases) {
+        engine::ReplaceFile(file_, stored);
+        server_.Misbehave("pack", fault);
+        auto loader = std::make_shared<WebLoader>();
+        const auto drop = [&](const auto&...) { std::exchange(loader, nullptr)->Clear(); };
+        loader->OnUpdateProcess = drop;
+        loader->OnUpdateError = drop;
+
+        loader->LoadAssets(address_, file_, drop, 1, 0, true);
+        if (loader) loader->Step();
+
+        EXPECT_FALSE(loader);
+    }
+}
+
+TEST_F(WebLoaderThreads, PausingInterruptsAStalledReadAndGoingOnResumes) {
+    server_.Misbehave("pack", {.stallAfter = 4});
+    const auto loader = Prepare();
+    loader->timeout = kForever;
+    const std::jthread thread = RunOnThread(loader);
+    ASSERT_TRUE(RunUntil([&] { return Heard("4/10"); }));
+
+    loader->Pause(true);
+    server_.Behave();
+    loader->Pause(false);
+
+    ASSERT_TRUE(RunUntil([&] { return Heard("whole"); }));
+    EXPECT_EQ(server_.Requests().back().range, "bytes=4-");
+    EXPECT_EQ(engine::ReadFile(file_), kPack);
+}
+
+TEST_F(WebLoaderThreads, ANeedlessResumeDoesNotLoseTheRequestThatItInterrupts) {
+    server_.Misbehave("pack", {.silent = true});
+    const auto loader = Prepare();
+    loader->timeout = kForever;
+    const std::jthread thread = RunOnThread(loader);
+    ASSERT_TRUE(RunUntil([&] { return !server_.Requests().empty(); }));
+
+    server_.Behave();
+    loader->Pause(false);
+
+    EXPECT_TRUE(RunUntil([&] { return Heard("whole"); }));
+}
+
+TEST_F(WebLoaderThreads, ClearAndAStopRequestEndAStalledThread) {
+    server_.Misbehave("pack", {.stallAfter = 0});
+    for (const bool clear : {true, false}) {
+        calls_.clear();
+        const auto loader = Prepare();
+        loader->timeout = kForever;
+        std::jthread thread = RunOnThread(loader);
+        ASSERT_TRUE(RunUntil([&] { return Heard("0/10"); }));
+
+        clear ? loader->Clear() : void(thread.request_stop());
+        thread.join();
+        EXPECT_THAT(calls_, ElementsAre("0/10"));
+    }
+}
+
+}  // namespace
+}  // namespace orvane::test
