@@ -21,9 +21,10 @@ void JobReport::Finish(std::vector<std::string> files) {
     state_.files = std::move(files);
 }
 
-void JobReport::Fail(std::string error) {
+void JobReport::Fail(std::string error, ErrorType kind) {
     const std::scoped_lock lock(mutex_);
     state_.error = std::move(error);
+    state_.errorKind = kind;
 }
 
 JobReport::State JobReport::Take() {

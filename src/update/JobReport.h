@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "update/UpdateState.h"
+
 namespace orvane {
 
 /// How a background job tells the main thread, which asks each frame, how it fares. Each job has its own, so a job
@@ -18,12 +20,13 @@ public:
         /// The job has returned. Its counts cannot tell that: they may meet while it still writes, or fails.
         bool finished = false;
         std::optional<std::string> error;
+        ErrorType errorKind = ErrorType::io;
         std::vector<std::string> files;  ///< what a finished job delivered
     };
 
     void SetProgressPercent(int done, int total);
     void Finish(std::vector<std::string> files = {});
-    void Fail(std::string error);
+    void Fail(std::string error, ErrorType kind = ErrorType::io);
 
     State Take();
 

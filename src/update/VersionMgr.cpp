@@ -458,12 +458,15 @@ void VersionMgr::LoadUpdateReserve() {
 void VersionMgr::LoadPack(const std::string& baseUrl, std::function<void(const std::string&)> onFailure) {
     SetState(UpdateState::load);
     Dismiss(loader_);
-    loader_ = std::make_shared<WebLoader>();
-    loader_->OnUpdateError = std::move(onFailure);
-    loader_->OnUpdateProcess = std::bind_front(&VersionMgr::ReportProgress, this);
+    const auto loader = loader_ = std::make_shared<WebLoader>();
+    loader->OnUpdateError = [this, &owner = *loader, onFailure = std::move(onFailure)](const std::string& failure) {
+        if (owner.isFileError) return OnError(ErrorType::io, failure);  // no other host makes room on the disk
+        onFailure(failure);
+    };
+    loader->OnUpdateProcess = std::bind_front(&VersionMgr::ReportProgress, this);
     try {
-        loader_->LoadAssets(host::Url(baseUrl, host::PackName(nextVersion_)), LocalPackPath(),
-                            std::bind_front(&VersionMgr::OnLoaded, this), kPackBufferKiB, kStepsBeforeFailure, true);
+        loader->LoadAssets(host::Url(baseUrl, host::PackName(nextVersion_)), LocalPackPath(),
+                           std::bind_front(&VersionMgr::OnLoaded, this), kPackBufferKiB, kStepsBeforeFailure, true);
     } catch (const engine::FileError& error) {
         OnError(ErrorType::io, error.what());
     }
@@ -660,7 +663,9 @@ void VersionMgr::AppSplitLoad(const Action& /*complete*/, ProgressHandler proces
     const auto report = job_ = std::make_shared<JobReport>();
     const auto loader = appSplitLoader_ = std::make_shared<WebLoader>();
     loader->readSleep = readSleep;
-    loader->OnUpdateError = std::bind_front(&JobReport::Fail, report);
+    loader->OnUpdateError = [report, &owner = *loader](const std::string& failure) {
+        report->Fail(failure, owner.isFileError ? ErrorType::io : ErrorType::net);
+    };
     loader->OnUpdateProcess = std::bind_front(&JobReport::SetProgressPercent, report);
     const auto onLoaded = [report, &owner = *loader](bool whole) {
         if (!whole) return;
@@ -691,7 +696,7 @@ void VersionMgr::AppSplitLoading() {
     if (job.error) {
         const ErrorHandler tellError = onError;
         SetState(UpdateState::error);
-        return CallCopy(tellError, ErrorType::net, *job.error);
+        return CallCopy(tellError, job.errorKind, *job.error);
     }
     Logger::LogWarning("AppSplitOnLoaded:_fileSize={0}", job.total);
     codeDone_ = false;

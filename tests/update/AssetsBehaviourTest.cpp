@@ -10,6 +10,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/controls/Button.h"
 #include "scene/Scene.h"
+#include "support/FileSizeLimit.h"
 #include "support/Game.h"
 #include "support/ScriptTest.h"
 #include "support/WebServer.h"
@@ -351,6 +352,13 @@ TEST_F(AppSplitThreads, AFailedDownloadKeepsItsPackAndAFailedUnpackingDoesNot) {
     ReplaceFile(game_.Hosted("appSpliteUpk1"), pack);
     Run("LoadSplit()");
     EXPECT_TRUE(Reaches("heard == '10 11 5 '"));
+}
+
+TEST_F(AppSplitThreads, ADiskThatFillsIsNoFailureOfTheNetwork) {
+    Play();
+    const FileSizeLimit small(20'000);
+    Run("LoadSplit()");
+    EXPECT_TRUE(Reaches("heard == '10 6 error 2'"));
 }
 
 TEST_F(AppSplitThreads, MayFollowARecheckAndBeFollowedByOne) {

@@ -260,6 +260,7 @@ TEST_P(UpdateFullDiskTest, AlertsOrCompletesAndTheNextStartCompletes) {
         }
         const std::optional<std::string> alert = cramped->WaitForLine("AssetsBehaviour.Alert()");
         engine::Log::Plain("Write {0}: {1}", write, alert.value_or("no alert"));
+        EXPECT_THAT(alert.value_or(""), Not(HasSubstr("Check your connection")));  // room is wanted, not a network
         if (!alert) {
             EXPECT_EQ(VersionRunBy(*cramped), 3);
             ExpectCacheIsUpToDate();

@@ -176,7 +176,7 @@ std::int64_t WebLoader::FileLength() const {
 bool WebLoader::EmptyFile() {
     countLength = 0;
     if (ftruncate(fileno(file_.get()), 0) == 0) return true;
-    Fail(FileError("empty", saveFile_, errno).what());
+    FailToWrite("empty");
     return false;
 }
 
@@ -235,7 +235,7 @@ void WebLoader::Read(const std::stop_token& stop) {
     if (!Attempt(stop, [&](const std::stop_token& wait) { count = response_->Read(buffer_, wait); })) return;
     if (count == 0) return Fail("--read--");
     if (std::fwrite(buffer_.data(), 1, count, file_.get()) != count) {
-        return Fail(FileError("write", saveFile_, errno).what());
+        return FailToWrite("write");
     }
     currentLength += static_cast<std::int64_t>(count);
     isDone = currentLength >= countLength;
@@ -269,7 +269,13 @@ void WebLoader::Complete(bool whole) {
 void WebLoader::Fail(std::string message) {
     Close();
     error = std::move(message);
+    isFileError = false;
     isDone = true;
+}
+
+void WebLoader::FailToWrite(const char* operation) {
+    Fail(FileError(operation, saveFile_, errno).what());
+    isFileError = true;
 }
 
 void WebLoader::Close() {

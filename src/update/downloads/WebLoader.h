@@ -61,6 +61,8 @@ public:
 
     /// The failure that is being waited out.
     std::optional<std::string> error;
+    /// The failure is the file's, which could not be written, so that trying another host would not help.
+    bool isFileError = false;
     /// The transfer has ended, whole or failed.
     bool isDone = false;
     /// The length of the whole file, as an accepted answer gave it, and of the file so far.
@@ -89,6 +91,7 @@ private:
     void WaitOutFailure();
     void ReportProgress() const;
     void Fail(std::string message);
+    void FailToWrite(const char* operation);
     void Complete(bool whole);
     void Close();
 

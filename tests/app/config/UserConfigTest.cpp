@@ -1,10 +1,7 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include "app/config/UserConfig.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {
@@ -41,13 +38,10 @@ TEST_F(UserConfigTest, AFailedWriteLeavesTheOldFile) {
     engine::ReplaceFile(File(), Record("a:1"));
     UserConfig::GetInstance().SetConfig("long", std::string(5000, 'x'));
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{1000, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    UserConfig::GetInstance().Save();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FileSizeLimit small(1000);
+        UserConfig::GetInstance().Save();
+    }
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
     EXPECT_EQ(engine::ReadFile(File()), Record("a:1"));

@@ -1,7 +1,4 @@
-#include <csignal>
-
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +10,7 @@
 #include "io/codecs/GZIPHelper.h"
 #include "support/Archives.h"
 #include "support/EngineTest.h"
+#include "support/FileSizeLimit.h"
 
 namespace orvane::test {
 namespace {
@@ -89,13 +87,10 @@ TEST_F(RarCompressTest, AFailedWriteLeavesTheOldFileAndAllowsAnotherTry) {
     const FileMap files{{"big", std::string(200'000, 'n')}};
     WriteFiles(out, {{"big", "old"}});
     Given(ZipOf(files));
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{100'000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(Extract(), engine::FileError);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FileSizeLimit small(100'000);
+        EXPECT_THROW(Extract(), engine::FileError);
+    }
 
     EXPECT_EQ(ReadFiles(out), (FileMap{{"big", "old"}}));
     EXPECT_EQ(RarCompress::curCompressFile(), std::nullopt);
