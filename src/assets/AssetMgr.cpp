@@ -16,6 +16,7 @@
 #include "io/archives/RarCompress.h"
 #include "render/characters/Avtar.h"
 #include "update/VersionMgr.h"
+#include "util/ObjectPool.h"
 
 namespace orvane {
 namespace {
@@ -200,33 +201,32 @@ void AssetMgr::NoteUse(std::string_view path) {
 AssetMgr::AssetInfo* AssetMgr::GetAssetIn(std::string_view path) {
     const auto found = assets_.find(path);
     if (found == assets_.end()) return nullptr;
-    ++found->second->cite;
-    return found->second.get();
+    ++found->second.cite;
+    return &found->second;
 }
 
 void AssetMgr::UpdateAsset(std::string_view path, Bundle* bundle, Object* object, AssetType type) {
     Log::Plain("UpdateAsset {0}", path);
-    std::shared_ptr<AssetInfo>& entry = assets_[std::string(path)];
-    if (!entry) entry = ObjectPool::GetInstance<AssetInfo>();
+    AssetInfo& entry = assets_[std::string(path)];
     // A level's entry is hollow once its bundle is closed. Left so, it would keep the level from ever loading again.
-    if (entry->IsHollow()) {
-        entry->ab = bundle;
-        entry->obj = object;
-        entry->type = type;
+    if (entry.IsHollow()) {
+        entry.ab = bundle;
+        entry.obj = object;
+        entry.type = type;
     }
-    ++entry->cite;
+    ++entry.cite;
 }
 
 Ref<Bundle> AssetMgr::GetAssetsAB(std::string_view path) const {
     const auto found = assets_.find(path);
-    return found == assets_.end() ? nullptr : found->second->ab;
+    return found == assets_.end() ? nullptr : found->second.ab;
 }
 
 void AssetMgr::UnLoadAsset(std::string_view anyCasePath, bool full, int num) {
     const std::string path = ToLower(anyCasePath);
     const auto found = assets_.find(path);
     if (path.empty() || found == assets_.end()) return;
-    AssetInfo& entry = *found->second;
+    AssetInfo& entry = found->second;
     if (!full) {
         if (!entry.ab) return;
         Log::Plain("DestroyBundleDestroyBundleDestroyBundle{0}", entry.ab->Name());
@@ -239,27 +239,26 @@ void AssetMgr::UnLoadAsset(std::string_view anyCasePath, bool full, int num) {
         entry.cite = 0;  // the next request of the same load takes it over
         return;
     }
-    UnloadAsset(std::move(assets_.extract(found).mapped()));
+    UnloadAsset(assets_.extract(found).mapped());
 }
 
-void AssetMgr::UnloadAsset(std::shared_ptr<AssetInfo> entry) {
-    if (entry->ab) entry->ab->UnloadWithAssets();
+void AssetMgr::UnloadAsset(AssetInfo& entry) {
+    if (entry.ab) entry.ab->UnloadWithAssets();
     // A template is left to its holders.
-    if (const Ref<Asset> asset = entry->obj.As<Asset>()) asset->Unload();
-    ObjectPool::ReturnInstance(std::move(entry));
+    if (const Ref<Asset> asset = entry.obj.As<Asset>()) asset->Unload();
 }
 
 void AssetMgr::UnloadAll() {
     for (const auto& load : completing_) load->removeCount = 0;  // those references go here
-    for (auto& [path, entry] : std::exchange(assets_, {})) UnloadAsset(std::move(entry));
+    for (auto& [path, entry] : std::exchange(assets_, {})) UnloadAsset(entry);
     sharedBundles_.clear();
 }
 
 std::string AssetMgr::GetCacheInfo() const {
     std::string info;
-    for (const auto& [path, entry] : std::map(assets_.begin(), assets_.end())) {
-        info += Format("{0}:{1}\n", path, entry->ToString());
-    }
+    std::map<std::string_view, const AssetInfo*> byPath;
+    for (const auto& [path, entry] : assets_) byPath.emplace(path, &entry);
+    for (const auto& [path, entry] : byPath) info += Format("{0}:{1}\n", path, entry->ToString());
     return info;
 }
 

@@ -17,11 +17,13 @@
 #include "engine/content/Bundle.h"
 #include "engine/core/objects/SceneObject.h"
 #include "engine/core/values/Text.h"
-#include "util/ObjectPool.h"
 
 namespace orvane {
 
 /// The one cache of loaded assets, by lower-cased path, each with a count of references. Main thread only.
+///
+/// An entry lives in its node of the map rather than in a pooled record, so that a hit follows one pointer fewer: with
+/// thousands of entries, each pointer is a likely miss in the processor's cache.
 ///
 /// Scripts balance their releases against these rules. A reference is added by every lookup that finds an entry, even
 /// when a load follows; by every load that stores its result; and by every asynchronous request whose load brought a
@@ -38,8 +40,7 @@ public:
     using Completion = std::function<void(engine::Ref<T>)>;
     using Progress = std::function<void(float)>;
 
-    struct AssetInfo final : IClear {
-        void Clear() override { *this = {}; }
+    struct AssetInfo {
         bool IsHollow() const { return !ab && !obj; }
         std::string ToString() const;
 
@@ -200,10 +201,10 @@ private:
     std::vector<std::shared_ptr<LoadInfo>> OpenLoads() const;
     bool IsBeingHandedOut(std::string_view path) const;
 
-    static void UnloadAsset(std::shared_ptr<AssetInfo> entry);
+    static void UnloadAsset(AssetInfo& entry);
     void NameLevelBundles(std::string_view level);
 
-    engine::TextMap<std::shared_ptr<AssetInfo>> assets_;
+    engine::TextMap<AssetInfo> assets_;
     engine::TextMap<std::shared_ptr<LoadInfo>> loadingInfo_;
     std::vector<std::shared_ptr<LoadInfo>> completing_;  ///< several when a callback steps the cache
     /// Opened because another asset refers into them. They are no entries, so they change no count.
