@@ -120,6 +120,75 @@ struct AssetMgr::LoadInfo {
     int removeCount = 0;  ///< the references taken for cancelled requests
 };
 
+/// The entries of the cache by path, in slots probed in turn from the one that the hash chooses. A hit reads one slot
+/// and then its entry. At most half of the slots are taken, so that a search soon meets an empty one.
+class AssetMgr::PathIndex {
+public:
+    using Entry = std::pair<const std::string, AssetInfo>;
+
+    Entry* Find(std::string_view path) const {
+        if (slots_.empty()) return nullptr;
+        const std::size_t hash = engine::TextHash()(path);
+        for (std::size_t at = hash & Last();; at = (at + 1) & Last()) {
+            const Slot& slot = slots_[at];
+            if (!slot.entry || (slot.hash == hash && slot.entry->first == path)) return slot.entry;
+        }
+    }
+
+    /// An entry whose path is not held yet.
+    void Add(Entry& entry) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        Place({engine::TextHash()(entry.first), &entry});
+        ++count_;
+    }
+
+    void Remove(std::string_view path) {
+        const std::size_t hash = engine::TextHash()(path);
+        std::size_t gap = hash & Last();
+        while (slots_[gap].entry->first != path) gap = (gap + 1) & Last();
+        // A later slot of the run moves into the gap when a search for it passes there, which it does unless the slot
+        // that its hash chooses lies between the gap and it.
+        for (std::size_t at = (gap + 1) & Last(); slots_[at].entry; at = (at + 1) & Last()) {
+            const std::size_t home = slots_[at].hash & Last();
+            if (((at - home) & Last()) >= ((at - gap) & Last())) {
+                slots_[gap] = slots_[at];
+                gap = at;
+            }
+        }
+        slots_[gap] = {};
+        --count_;
+    }
+
+    void Clear() {
+        slots_ = {};
+        count_ = 0;
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        Entry* entry = nullptr;
+    };
+
+    std::size_t Last() const { return slots_.size() - 1; }
+
+    void Place(const Slot& slot) {
+        std::size_t at = slot.hash & Last();
+        while (slots_[at].entry) at = (at + 1) & Last();
+        slots_[at] = slot;
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(16, 2 * slots_.size())));
+        for (const Slot& slot : old) {
+            if (slot.entry) Place(slot);
+        }
+    }
+
+    std::vector<Slot> slots_;  ///< a power of two of them, or none
+    std::size_t count_ = 0;
+};
+
 std::string AssetMgr::AssetInfo::ToString() const {
     return Format("[AssetInfo:ab={0},obj={1},type={2},cite={3}]", NameOrNothing(ab), NameOrNothing(obj),
                   engine::NameOf(type), cite);
@@ -139,9 +208,11 @@ AssetMgr& AssetMgr::instance() {
     return cache;
 }
 
-AssetMgr::AssetMgr() : _sceneDir(AssetConst::GetAssetDir(AssetType::scene)) {
+AssetMgr::AssetMgr() : _sceneDir(AssetConst::GetAssetDir(AssetType::scene)), index_(std::make_unique<PathIndex>()) {
     engine::SharedAssets::SetProvider([this](std::string_view path) { return LoadShared(path); });
 }
+
+AssetMgr::~AssetMgr() = default;
 
 Ref<Object> AssetMgr::Load(std::string_view anyCasePath, AssetType type, bool isPack, Kind kind) {
     const std::string path = ToLower(anyCasePath);
@@ -199,15 +270,17 @@ void AssetMgr::NoteUse(std::string_view path) {
 }
 
 AssetMgr::AssetInfo* AssetMgr::GetAssetIn(std::string_view path) {
-    const auto found = assets_.find(path);
-    if (found == assets_.end()) return nullptr;
+    PathIndex::Entry* found = index_->Find(path);
+    if (!found) return nullptr;
     ++found->second.cite;
     return &found->second;
 }
 
 void AssetMgr::UpdateAsset(std::string_view path, Bundle* bundle, Object* object, AssetType type) {
     Log::Plain("UpdateAsset {0}", path);
-    AssetInfo& entry = assets_[std::string(path)];
+    const auto [found, added] = assets_.try_emplace(std::string(path));
+    if (added) index_->Add(*found);
+    AssetInfo& entry = found->second;
     // A level's entry is hollow once its bundle is closed. Left so, it would keep the level from ever loading again.
     if (entry.IsHollow()) {
         entry.ab = bundle;
@@ -218,8 +291,8 @@ void AssetMgr::UpdateAsset(std::string_view path, Bundle* bundle, Object* object
 }
 
 Ref<Bundle> AssetMgr::GetAssetsAB(std::string_view path) const {
-    const auto found = assets_.find(path);
-    return found == assets_.end() ? nullptr : found->second.ab;
+    const PathIndex::Entry* found = index_->Find(path);
+    return found ? found->second.ab : nullptr;
 }
 
 void AssetMgr::UnLoadAsset(std::string_view anyCasePath, bool full, int num) {
@@ -239,6 +312,7 @@ void AssetMgr::UnLoadAsset(std::string_view anyCasePath, bool full, int num) {
         entry.cite = 0;  // the next request of the same load takes it over
         return;
     }
+    index_->Remove(path);
     UnloadAsset(assets_.extract(found).mapped());
 }
 
@@ -250,6 +324,7 @@ void AssetMgr::UnloadAsset(AssetInfo& entry) {
 
 void AssetMgr::UnloadAll() {
     for (const auto& load : completing_) load->removeCount = 0;  // those references go here
+    index_->Clear();
     for (auto& [path, entry] : std::exchange(assets_, {})) UnloadAsset(entry);
     sharedBundles_.clear();
 }

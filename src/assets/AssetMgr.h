@@ -22,8 +22,9 @@ namespace orvane {
 
 /// The one cache of loaded assets, by lower-cased path, each with a count of references. Main thread only.
 ///
-/// An entry lives in its node of the map rather than in a pooled record, so that a hit follows one pointer fewer: with
-/// thousands of entries, each pointer is a likely miss in the processor's cache.
+/// Every request searches the cache, and with thousands of entries each pointer that a search follows is a likely miss
+/// in the processor's cache. So an entry lives in its node of the map rather than in a pooled record, and it is found
+/// through a flat table of hashes rather than through the map's buckets, which lead to the node before the one sought.
 ///
 /// Scripts balance their releases against these rules. A reference is added by every lookup that finds an entry, even
 /// when a load follows; by every load that stores its result; and by every asynchronous request whose load brought a
@@ -182,9 +183,11 @@ private:
     };
 
     struct LoadInfo;
+    class PathIndex;
     using Loaded = std::pair<engine::Ref<engine::Bundle>, engine::Ref<engine::Object>>;
 
     AssetMgr();
+    ~AssetMgr();
 
     engine::Ref<engine::Object> Load(std::string_view path, AssetType type, bool isPack, Kind kind);
     engine::Ref<engine::Object> LoadUncached(std::string_view path);
@@ -205,6 +208,7 @@ private:
     void NameLevelBundles(std::string_view level);
 
     engine::TextMap<AssetInfo> assets_;
+    std::unique_ptr<PathIndex> index_;  ///< the entries of `assets_`
     engine::TextMap<std::shared_ptr<LoadInfo>> loadingInfo_;
     std::vector<std::shared_ptr<LoadInfo>> completing_;  ///< several when a callback steps the cache
     /// Opened because another asset refers into them. They are no entries, so they change no count.

@@ -201,6 +201,35 @@ TEST_F(AssetMgrTest, TheLastReleaseUnloadsUnlessTheAssetMustStay) {
     EXPECT_EQ(Count("roles/controller/f_g_c_00"), -2);
 }
 
+TEST_F(AssetMgrTest, ThousandsOfEntriesStayFoundWhileOthersComeAndGo) {
+    const auto pathOf = [](int number) { return engine::Format("effect/fire_{0}", number); };
+    const auto add = [&](int number) {
+        cache_.UpdateAsset(pathOf(number), nullptr, engine::MakeAsset<TextAsset>("").Get(), AssetType::effect);
+    };
+    constexpr int kEntries = 3000;
+    for (int number = 0; number < kEntries; ++number) add(number);
+    // Released in a scattered order, so that the runs of taken slots lose entries in their middles and ends.
+    for (int step = 0; step < kEntries; ++step) {
+        if (const int number = step * 7 % kEntries; number % 3 != 0) cache_.UnLoadAsset(pathOf(number), true, 1);
+    }
+    for (int number = 0; number < kEntries; number += 2) {
+        if (number % 3 != 0) add(number);
+    }
+
+    std::vector<int> wrong;
+    for (int number = 0; number < kEntries; ++number) {
+        const bool expected = number % 3 == 0 || number % 2 == 0;
+        if (static_cast<bool>(cache_.GetAssetIn(pathOf(number))) != expected) wrong.push_back(number);
+    }
+    EXPECT_THAT(wrong, ElementsAre());
+    EXPECT_EQ(cache_.GetAssetIn("effect/fire_"), nullptr);
+
+    cache_.UnloadAll();
+    EXPECT_EQ(cache_.GetAssetIn(pathOf(0)), nullptr);
+    add(0);
+    EXPECT_NE(cache_.GetAssetIn(pathOf(0)), nullptr);
+}
+
 TEST_F(AssetMgrTest, ClosingTheBundleKeepsTheObjectButEmptiesAPack) {
     for (const char* path : {kNote, "common/rules"}) {
         Now(path);
