@@ -4,11 +4,13 @@
 // or an error is logged. run.sh prepares the package and its host.
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <span>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "client/Client.h"
@@ -66,8 +68,8 @@ struct Gauge {
 };
 
 bool Soak(const ClientOptions& options) {
-    Gauge gauges[] = {{"heap KiB", [] { return static_cast<long>(engine::UsedHeapBytes() / 1024); }, 2048},
-                      {"resident KiB", ResidentKibibytes, 4096},
+    Gauge gauges[] = {{"heap KiB", [] { return static_cast<long>(engine::UsedHeapBytes() / 1024); }, 256},
+                      {"resident KiB", ResidentKibibytes, 2048},
                       {"threads", [] { return EntriesOf("/proc/self/task"); }},
                       {"descriptors", [] { return EntriesOf("/proc/self/fd"); }},
                       {"graphics objects", engine::GpuName::LiveCount}};
@@ -76,6 +78,8 @@ bool Soak(const ClientOptions& options) {
     const engine::Connection listening = engine::Log::Listen([&](const engine::LogMessage& message) {
         if (message.IsError()) ++errors;
         if (message.text != "The round is over") return;
+        // The allocator keeps freed pages, more or fewer as it happens; resident memory is read without them.
+        malloc_trim(0);
         std::string line = engine::Format("Soak: round {0}", ++rounds);
         for (Gauge& gauge : gauges) {
             line += engine::Format(", {0} {1}", gauge.readings.emplace_back(gauge.read()), gauge.name);
@@ -98,6 +102,10 @@ bool Soak(const ClientOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace orvane::soak;
+    // The software driver's drawing threads hold on to what they drew with (blocks of 64 KiB, and textures already
+    // deleted) for as long as they lag behind, which moved the heap by up to 14 MiB from round to round. Without them
+    // drawing is done when the call returns, and the heap is level to the kibibyte.
+    setenv("LP_NUM_THREADS", "0", 0);
     const int minutes = argc < 4 ? 0 : engine::ParseInt(argv[3]).value_or(0);
     if (minutes < kFewestMinutes) {
         fmt::print(stderr, "orvane-soak takes APP DATA MINUTES [NAME=VALUE]..., with {0} minutes or more\n",

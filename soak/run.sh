@@ -30,6 +30,9 @@ until port=$(grep -oPm1 'game server .* port \K\d+' "$work/host.log"); do
 done
 address=$(grep -om1 'http://[^ ]*' "$work/host.log")
 
+# glibc's per-thread caches count the blocks that they keep as in use, and fill a few KiB a round: without them the
+# heap gauge counts only what the client holds.
+tunables=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.tcache_count=0
 echo "The whole log goes to $work/client.log"
-$bin/orvane-soak "$work/app" "$work/data" "${1:-60}" "updateUrl=$address" "hostUrl=$address" "gamePort=$port" \
-    "logServerUrl=${address}logUpload" | tee "$work/client.log" | sed -un 's/^Soak: //p'
+GLIBC_TUNABLES=$tunables $bin/orvane-soak "$work/app" "$work/data" "${1:-60}" "updateUrl=$address" "hostUrl=$address" \
+    "gamePort=$port" "logServerUrl=${address}logUpload" | tee "$work/client.log" | sed -un 's/^Soak: //p'
