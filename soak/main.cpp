@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     using namespace orvane::soak;
     // The software driver's drawing threads hold on to what they drew with (blocks of 64 KiB, and textures already
     // deleted) for as long as they lag behind, which moved the heap by up to 14 MiB from round to round. Without them
-    // drawing is done when the call returns, and the heap is level to the kibibyte.
+    // drawing is done when the call returns.
     setenv("LP_NUM_THREADS", "0", 0);
     const int minutes = argc < 4 ? 0 : engine::ParseInt(argv[3]).value_or(0);
     if (minutes < kFewestMinutes) {
