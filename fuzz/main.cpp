@@ -20,6 +20,7 @@ namespace orvane::fuzz {
 namespace {
 
 Target chosen;
+constexpr const char* kTargetVariable = "ORVANE_FUZZ_TARGET";
 
 [[noreturn]] void ListTargets() {
     for (const Target& target : AllTargets()) fmt::print("{0}\n", target.name);
@@ -57,8 +58,15 @@ void SetUpEngine() {
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
     using namespace orvane::fuzz;
     const std::span<char*> words(*arguments, *count);
+    // libFuzzer starts itself again, without the target's name, to minimise an input or to merge corpora.
+    if (const char* inherited = std::getenv(kTargetVariable)) {
+        chosen = Find(inherited);
+        SetUpEngine();
+        return 0;
+    }
     if (words.size() < 2) ListTargets();
     chosen = Find(words[1]);
+    setenv(kTargetVariable, words[1], 1);
     SetUpEngine();
     if (words.size() == 4 && words[2] == std::string_view("--seeds")) WriteSeeds(words[3]);
 

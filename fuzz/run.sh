@@ -20,7 +20,7 @@ for target in ${*:-$($fuzzer)}; do
     [ ! -d "fuzz/regressions/$target" ] || cp "fuzz/regressions/$target"/* "$work/corpus"
     if $fuzzer "$target" "$work/corpus" -max_total_time="$seconds" -timeout=20 -malloc_limit_mb=1024 \
         -close_fd_mask=3 -artifact_prefix="$work/" >"$work/log" 2>&1; then
-        echo "$target: $(grep '^Done' "$work/log")"
+        echo "$target: $(grep '^Done' "$work/log"), $(grep -o 'cov: [0-9]* ft: [0-9]*' "$work/log" | tail -1)"
     else
         echo "$target: FAILED, see $work/log" >&2
         status=1

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <SDL_audio.h>
@@ -35,7 +37,38 @@ Samples Layout(int rate, int channels) {
     return {{}, rate, std::min(channels, 2)};
 }
 
-Samples DecodeWave(std::string_view bytes) {
+/// SDL sets aside as much as a chunk's head claims before it reads the chunk, and then plays what it could read. A file
+/// whose last chunk claims more than is left is handed over with the claim cut to what is there, so that a few bytes
+/// cannot ask for 4 GiB.
+std::string_view WithinFile(std::string_view bytes, std::string& copy) {
+    constexpr std::size_t kFormHead = 12;  // "RIFF", the length, "WAVE"
+    constexpr std::size_t kChunkHead = 8;  // the name, the length
+    const auto lengthAt = [&](std::size_t at) {
+        std::uint32_t length = 0;
+        for (std::size_t index = 0; index < 4; ++index) {
+            length |= std::uint32_t{static_cast<unsigned char>(bytes[at + index])} << (8 * index);
+        }
+        return length;
+    };
+    if (bytes.size() < kFormHead || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return bytes;
+    for (std::size_t at = kFormHead; at + kChunkHead <= bytes.size();) {
+        const std::size_t left = bytes.size() - at - kChunkHead;
+        const std::uint32_t length = lengthAt(at + 4);
+        if (length > left) {
+            copy = bytes;
+            for (std::size_t index = 0; index < 4; ++index) {
+                copy[at + 4 + index] = static_cast<char>(left >> (8 * index));
+            }
+            return copy;
+        }
+        at += kChunkHead + length + (length & 1U);
+    }
+    return bytes;
+}
+
+Samples DecodeWave(std::string_view file) {
+    std::string copy;
+    const std::string_view bytes = WithinFile(file, copy);
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;

@@ -139,6 +139,18 @@ TEST_F(AudioSourceTest, SoundFilesComeOutAsTheyWentIn) {
     EXPECT_NEAR(recorder_.Take().Pitch(), 440, 2);
 }
 
+TEST_F(AudioSourceTest, AFileCutShortInItsSamplesKeepsWhatIsThereWhateverItsHeadClaims) {
+    const std::string cut = WaveFile({std::vector<std::int16_t>(4000, 16384), 8000}).substr(0, 44 + 2000);
+    AddResource("Cut.wav", cut);
+    AddResource("Boastful.wav", std::string(cut).replace(40, 4, "\xFF\xFF\xFF\xFF"));  // 4 GiB of samples
+
+    for (const std::string name : {"Cut", "Boastful"}) {
+        const Ref<AudioClip> clip = Resources::Load(name).As<AudioClip>();
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->Length(), 0.125) << name;
+    }
+}
+
 TEST_F(AudioSourceTest, ADamagedFileIsAnErrorThatNamesIt) {
     AddResource("Cut.wav", WaveFile(Tone(400, 1)).substr(0, 30));
     AddResource("Slow.wav", WaveFile({{1, 2, 3}, 1}));
