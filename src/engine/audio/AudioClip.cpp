@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,11 +38,17 @@ Samples Layout(int rate, int channels) {
     return {{}, rate, std::min(channels, 2)};
 }
 
+/// Where the first chunk begins: after "RIFF", the length and "WAVE", or after "WAVE" alone, which SDL takes too.
+std::optional<std::size_t> FirstChunk(std::string_view bytes) {
+    if (bytes.starts_with("WAVE")) return 4;
+    if (bytes.starts_with("RIFF") && bytes.size() >= 12 && bytes.substr(8, 4) == "WAVE") return 12;
+    return std::nullopt;
+}
+
 /// SDL sets aside as much as a chunk's head claims before it reads the chunk, and then plays what it could read. A file
 /// whose last chunk claims more than is left is handed over with the claim cut to what is there, so that a few bytes
 /// cannot ask for 4 GiB.
 std::string_view WithinFile(std::string_view bytes, std::string& copy) {
-    constexpr std::size_t kFormHead = 12;  // "RIFF", the length, "WAVE"
     constexpr std::size_t kChunkHead = 8;  // the name, the length
     const auto lengthAt = [&](std::size_t at) {
         std::uint32_t length = 0;
@@ -50,8 +57,9 @@ std::string_view WithinFile(std::string_view bytes, std::string& copy) {
         }
         return length;
     };
-    if (bytes.size() < kFormHead || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return bytes;
-    for (std::size_t at = kFormHead; at + kChunkHead <= bytes.size();) {
+    const std::optional<std::size_t> first = FirstChunk(bytes);
+    if (!first) return bytes;
+    for (std::size_t at = *first; at + kChunkHead <= bytes.size();) {
         const std::size_t left = bytes.size() - at - kChunkHead;
         const std::uint32_t length = lengthAt(at + 4);
         if (length > left) {

@@ -142,9 +142,11 @@ TEST_F(AudioSourceTest, SoundFilesComeOutAsTheyWentIn) {
 TEST_F(AudioSourceTest, AFileCutShortInItsSamplesKeepsWhatIsThereWhateverItsHeadClaims) {
     const std::string cut = WaveFile({std::vector<std::int16_t>(4000, 16384), 8000}).substr(0, 44 + 2000);
     AddResource("Cut.wav", cut);
-    AddResource("Boastful.wav", std::string(cut).replace(40, 4, "\xFF\xFF\xFF\xFF"));  // 4 GiB of samples
+    const std::string boastful = std::string(cut).replace(40, 4, "\xFF\xFF\xFF\xFF");  // 4 GiB of samples
+    AddResource("Boastful.wav", boastful);
+    AddResource("Headless.wav", boastful.substr(8));  // from "WAVE" on
 
-    for (const std::string name : {"Cut", "Boastful"}) {
+    for (const std::string name : {"Cut", "Boastful", "Headless"}) {
         const Ref<AudioClip> clip = Resources::Load(name).As<AudioClip>();
         ASSERT_TRUE(clip) << name;
         EXPECT_EQ(clip->Length(), 0.125) << name;
