@@ -88,6 +88,7 @@ template <class Value>
 struct VariableThunk {
     static Value& Find(const void* target) {
         Value* variable;
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the variable's address is what is stored, not what it points to
         std::memcpy(&variable, target, sizeof variable);
         return *variable;
     }
@@ -135,10 +136,12 @@ struct Callable : Overload {
     }
     template <class Value>
     static Callable Getter(Value* variable) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the variable's address is what is stored, not what it points to
         return {kSignature<&VariableThunk<Value>::Get, Value>, &variable, sizeof variable};
     }
     template <class Value>
     static Callable Setter(Value* variable) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the variable's address is what is stored, not what it points to
         return {kSignature<&VariableThunk<Value>::Set, void, Value>, &variable, sizeof variable};
     }
 
