@@ -60,7 +60,7 @@ double PeakMemory() {
 }
 
 std::filesystem::path ScratchFolder() {
-    const std::filesystem::path folder = std::filesystem::path(engine::Platform::AppFolder()).parent_path() / "scratch";
+    std::filesystem::path folder = std::filesystem::path(engine::Platform::AppFolder()).parent_path() / "scratch";
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -34,7 +34,7 @@ std::string_view Take(std::string_view& bytes, std::size_t count) {
 }
 
 std::filesystem::path FreshFolder() {
-    const auto folder = std::filesystem::path(engine::Platform::TemporaryFolder()) / "fuzz";
+    auto folder = std::filesystem::path(engine::Platform::TemporaryFolder()) / "fuzz";
     remove_all(folder);
     create_directories(folder);
     return folder;

@@ -29,7 +29,7 @@ using Instance = Resourcer::Instance;
 
 /// None without a template, and when a component of the copy has destroyed it at once.
 Instance CopyOf(SceneObject* prefab) {
-    const Instance copy = prefab ? prefab->Clone() : nullptr;
+    Instance copy = prefab ? prefab->Clone() : nullptr;
     if (copy) copy->SetName(engine::ReplaceAll(copy->Name(), "(Clone)", ""));
     return copy;
 }
@@ -54,7 +54,7 @@ void Hand(const Resourcer::Completion& onComplete, const Instance& instance) {
 }
 
 Instance MakePoolRoot() {
-    const Instance root = SceneObject::Create("_gameObjectPool");
+    Instance root = SceneObject::Create("_gameObjectPool");
     root->SetActive(false);
     root->KeepAcrossLevels();
     root->SetPosition({0, -10000, 0});
@@ -147,7 +147,7 @@ Instance Resourcer::GetPure(std::string_view type, std::string_view name) {
     UIUtil::RecordResource(type, name);
     const std::string path = ToLower(GetPathFormat(type, name));
     if (Instance pooled = GetForPool(path)) return pooled;
-    const Instance instance = CopyOf(GetPrefab(type, name).Get());
+    Instance instance = CopyOf(GetPrefab(type, name).Get());
     if (!instance) return {};
     if (type != AssetConst::UIDir) Recycle(path, false);
     AddAssetRef(path, *instance);

@@ -107,7 +107,7 @@ void FlushCacheRoot() {
 
 /// Queues an unpacking on the shared worker. `unpack` answers the files that the main thread should learn of.
 std::shared_ptr<JobReport> StartUnpacking(std::function<std::vector<std::string>(const PackFolder::Progress&)> unpack) {
-    const auto report = std::make_shared<JobReport>();
+    auto report = std::make_shared<JobReport>();
     Threader::RunFunc([report, unpack = std::move(unpack)] {
         try {
             std::vector<std::string> files = unpack(std::bind_front(&JobReport::SetProgressPercent, report));

@@ -29,7 +29,7 @@ protected:
     /// The instances that `Note` has had since the last call, each with its frame.
     static std::string Made(int frames) {
         RunFrames(frames);
-        const auto made = Eval<std::string>("table.concat(made, ' ')");
+        auto made = Eval<std::string>("table.concat(made, ' ')");
         Run("made = {}");
         return made;
     }

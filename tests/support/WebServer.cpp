@@ -30,7 +30,7 @@ HttpAnswer::Body Shortened(HttpAnswer::Body body, std::int64_t limit, bool stall
 }  // namespace
 
 WebServer::WebServer(std::filesystem::path folder, Security security)
-    : folder_(folder.empty() ? ownFolder_.Path() : std::move(folder)),
+    : folder_(folder.empty() ? std::filesystem::path(ownFolder_.Path()) : std::move(folder)),
       server_([this](const Request& request, const std::stop_token& stop) { return Answer(request, stop); }, 0,
               security) {}
 

@@ -47,7 +47,7 @@ Registry& TheRegistry() {
 
 Bounds GetBounds(SceneObject& go) {
     if (const auto* renderer = go.GetInChildren<engine::Renderer>()) {
-        const Bounds drawn = renderer->WorldBounds();
+        Bounds drawn = renderer->WorldBounds();
         if (drawn.center != Vector3() && drawn.size != Vector3()) return drawn;
     }
     if (const auto* box = go.Get<engine::BoxCollider>())

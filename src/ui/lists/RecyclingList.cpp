@@ -70,7 +70,7 @@ PosVector RecyclingList::DescribeSlots() const {
 }
 
 PosVector RecyclingList::CheckedSlots() const {
-    const PosVector slots = DescribeSlots();
+    PosVector slots = DescribeSlots();
     if (slots.perLine < 1) Fail("the grid count must be at least 1");
     if (!slots.IsUsable()) Fail("the item size and the gap must add up to a finite size above 0");
     return slots;

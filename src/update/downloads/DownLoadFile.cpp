@@ -121,7 +121,7 @@ std::shared_ptr<WebLoader> PrepareDownload(const std::string& url, const std::st
     service.savePath = path;
     DownLoadFile::downStatus = DownLoadFile::kRunning;
 
-    const auto loader = std::make_shared<WebLoader>();
+    auto loader = std::make_shared<WebLoader>();
     loader->readSleep = sleep;
     loader->OnUpdateProcess = [](int done, int total) {
         DownLoadFile::totalSize = total;

@@ -36,7 +36,7 @@ engine::Ref<engine::SceneObject> SplashPanelHelper::GetUI(const std::string& nam
     const engine::Ref<engine::SceneObject> source = Resourcer::GetAsset<engine::SceneObject>(name);
     if (!source) throw engine::ContentError(engine::Format("the template {0} is missing", name));
 
-    const auto screen = source->Clone(Scene::instance() ? Scene::instance()->uiLayer2D() : nullptr);
+    auto screen = source->Clone(Scene::instance() ? Scene::instance()->uiLayer2D() : nullptr);
     screen->SetLocalPosition({});
     screen->SetLocalRotation({});
     screen->SetLocalScale(engine::Vector3(1));

@@ -18,7 +18,7 @@ using namespace engine;
 class AudioSourceTest : public EngineTest {
 protected:
     static Ref<AudioSource> Play(Ref<AudioClip> clip) {
-        const Ref<AudioSource> source = SceneObject::Create("Source")->Add<AudioSource>();
+        Ref<AudioSource> source = SceneObject::Create("Source")->Add<AudioSource>();
         source->clip = std::move(clip);
         source->Play();
         return source;

@@ -85,7 +85,7 @@ protected:
     }
 
     std::string Zip(const char* name, std::string_view bytes) const {
-        const std::string path = DataFolder() / "main.obb";
+        std::string path = DataFolder() / "main.obb";
         zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         zip_dir_add(zip, "folder", 0);
         zip_file_add(zip, name, zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);

@@ -12,7 +12,7 @@ using namespace engine;
 class PhysicsTest : public EngineTest {
 protected:
     static Ref<BoxCollider> AddBox(std::string name, Vector3 position, Vector3 size = Vector3(1)) {
-        const Ref<BoxCollider> box = SceneObject::Create(std::move(name))->Add<BoxCollider>();
+        Ref<BoxCollider> box = SceneObject::Create(std::move(name))->Add<BoxCollider>();
         box->Owner().SetPosition(position);
         box->size = size;
         return box;

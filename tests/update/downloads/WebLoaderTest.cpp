@@ -17,7 +17,7 @@ class WebLoaderThreads : public EngineTest {
 protected:
     /// A loader that is set up and not started. Its callbacks note their calls.
     std::shared_ptr<WebLoader> Prepare(int loadGap = 0) {
-        const auto loader = std::make_shared<WebLoader>();
+        auto loader = std::make_shared<WebLoader>();
         loader->readSleep = 0;
         loader->OnUpdateProcess = [this](int done, int total) { Note(Format("{0}/{1}", done, total)); };
         loader->OnUpdateError = [this](const std::string& message) { Note(message); };

@@ -197,7 +197,7 @@ Color Data::ReadColor() const {
 
 Ref<Object> Data::Reference(const std::type_info& type, Test isOfType) const {
     if (IsNull()) return {};
-    const Ref<Object> target = IsText() ? ReferredObject() : ReferredAsset();
+    Ref<Object> target = IsText() ? ReferredObject() : ReferredAsset();
     if (isOfType(*target)) return target;
     if (const Ref<SceneObject> object = target.As<SceneObject>()) {
         for (Component* component : object->Components()) {

@@ -34,7 +34,7 @@ Ref<DragItem> DragItem::StartDragging() {
     Pointer* pointer = InputCamera::PointerOn(Owner());
     if (!pointer) pointer = InputCamera::CurrentPointer();
     if (cloneOnDrag && !isCopy_) return LiftCopy(pointer);
-    const Ref<DragItem> self = this;
+    Ref<DragItem> self = this;
     Lift(pointer);
     return self;
 }
@@ -92,7 +92,7 @@ Ref<DragItem> DragItem::LiftCopy(Pointer* pointer) {
     const Ref<SceneObject> clone = source->Clone(source->Parent());
     if (!clone) return {};
 
-    const Ref<DragItem> copy = clone->GetAll<DragItem>().at(index);
+    Ref<DragItem> copy = clone->GetAll<DragItem>().at(index);
     copy->isCopy_ = true;
     if (pointer && pointer->pressed == source) pointer->pressed = clone;
     copy->OnCopiedFrom(*this);
