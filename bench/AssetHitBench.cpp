@@ -21,6 +21,7 @@ std::string PathOf(int number) {
 /// Hits spread over all the entries of a cache that holds `count`.
 Side HitsAmong(int count) {
     std::vector<std::string> paths;
+    paths.reserve(kHits);
     for (int hit = 0; hit < kHits; ++hit) paths.push_back(PathOf(hit * 7919 % count));
 
     const Work fill = [count] {

@@ -252,7 +252,7 @@ std::string AssetConst::DicToVer(const PairList& pairs) {
     std::string text;
     for (const auto& [key, value] : pairs) {
         if (!text.empty()) text += FILE_GAP;
-        text += key + FILE_INFO_GAP + value;
+        text.append(key).append(1, FILE_INFO_GAP).append(value);
     }
     return text;
 }

@@ -68,6 +68,7 @@ template <auto kList, auto kField>
 auto Column() {
     const auto& list = Resourcer::books().*kList;
     std::vector<std::remove_cvref_t<decltype(list.front().*kField)>> column;
+    column.reserve(list.size());
     for (const auto& item : list) column.push_back(item.*kField);
     return column;
 }

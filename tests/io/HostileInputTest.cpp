@@ -21,7 +21,10 @@ std::string FolderPackOf(const FileMap& files) {
     std::string pack = '\1' + Int32Bytes(StoredLength(files.size()));
     for (const auto& [name, bytes] : files) {
         const std::string block = LZ4Helper::Compress(bytes);
-        pack += static_cast<char>(name.size()) + name + Int32Bytes(StoredLength(block.size())) + block;
+        pack += static_cast<char>(name.size());
+        pack += name;
+        pack += Int32Bytes(StoredLength(block.size()));
+        pack += block;
         pack += Int32Bytes(StoredLength(bytes.size()));
     }
     return pack;

@@ -64,7 +64,8 @@ std::string RarOf(const FileMap& files) {
         // length and the mode.
         const std::string fields = Number(bytes.size(), 4) + Number(bytes.size(), 4) + '\3' + Number(Crc(bytes), 4) +
                                    Number(0x210000, 4) + "\x14\x30" + Number(name.size(), 2) + Number(0100644, 4);
-        rar += RarBlock('\x74', 0x8000, fields + name) + bytes;
+        rar += RarBlock('\x74', 0x8000, fields + name);
+        rar += bytes;
     }
     return rar + RarBlock('\x7B', 0x4000, "");
 }

@@ -52,6 +52,7 @@ std::vector<BundleManager::Loader> BundleManager::Loads(const std::vector<Item>&
     const Callback onComplete = [batch] { batch->OnEnded(true); };
     const Callback onError = [batch] { batch->OnEnded(false); };
     std::vector<Loader> loaders;
+    loaders.reserve(items.size());
     for (const Item& item : items) loaders.push_back(Load(item, onComplete, onError));
     return loaders;
 }

@@ -25,8 +25,8 @@ void TrailRenderer::Submit(DrawList& list) {
     FacingShape shape(mesh_, list);
     float covered = 0;
     for (std::size_t i = 0; i < way.size(); ++i) {
-        const Vector3 before = way[i > 0 ? i - 1 : i];
-        const Vector3 after = way[std::min(i + 1, way.size() - 1)];
+        const Vector3& before = way[i > 0 ? i - 1 : i];
+        const Vector3& after = way[std::min(i + 1, way.size() - 1)];
         covered += glm::distance(before, way[i]);
         const float share = Clamp01(covered / length);
         shape.AddRibbonPoint(way[i], after - before, Lerp(startWidth, endWidth, share), share,

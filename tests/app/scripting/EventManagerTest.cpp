@@ -118,6 +118,7 @@ TEST_F(EventManagerThreads, EveryEventOfEveryThreadArrivesInOrder) {
     const auto context = Eval<ScriptValue>("context");
 
     std::vector<std::jthread> threads;
+    threads.reserve(kThreads);
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([context, thread] {
             for (int number = 1; number <= kEvents; ++number) {

@@ -1,3 +1,4 @@
+#include "engine/core/values/Format.h"
 #include "engine/particles/ParticleSystem.h"
 #include "support/PixelTest.h"
 
@@ -98,7 +99,7 @@ TEST_F(ParticleSystemTest, NoValueOfAnyFieldLiftsTheLimitOnParticles) {
                                     "startLifetime", "startSpeed", "startSize", "startRotation", "endSizeFactor"}) {
         for (const std::string value : {"0/0", "1/0", "-1/0", "1e38", "-1", "0"}) {
             Run("system.burst, system.emissionRate = 2^31 - 1, 100 system:Rewind() system:Play()");
-            Run("before = system." + field + " system." + field + " = " + value);
+            Run(Format("before = system.{0} system.{0} = {1}", field, value));
             RunFrames(2);
             EXPECT_LE(system_->ParticleCount(), 20) << field << " = " << value;
             Run("system." + field + " = before");

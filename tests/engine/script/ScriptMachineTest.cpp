@@ -123,6 +123,7 @@ TEST_F(ScriptHandleThreads, HandlesDroppedOnAnotherThreadReleaseTheirValues) {
         "function Make() local t = {}; held[t] = true; return function() return t end end");
     const ScriptFunction make = Machine().Find("Make");
     std::vector<ScriptFunction> handles;
+    handles.reserve(200);
     for (int count = 0; count < 200; ++count) handles.push_back(*make.CallFor<ScriptFunction>());
     {
         const std::jthread dropping([&] {

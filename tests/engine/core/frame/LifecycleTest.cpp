@@ -5,6 +5,7 @@
 #include "engine/core/frame/Clock.h"
 #include "engine/core/frame/FrameLoop.h"
 #include "engine/core/objects/World.h"
+#include "engine/core/values/Format.h"
 #include "support/EngineTest.h"
 
 namespace orvane::test {
@@ -95,7 +96,7 @@ TEST_F(LifecycleTest, AnyCallbackMayDestroyOrChangeAnything) {
     for (const std::string callback :
          {"Create", "Enable", "FirstFrame", "FixedStep", "Frame", "LateFrame", "Gui", "Pause", "Disable", "Destroy"}) {
         for (const auto& [abuse, trick] : abuses) {
-            SCOPED_TRACE(callback + ": " + abuse);
+            SCOPED_TRACE(Format("{0}: {1}", callback, abuse));
             tricks["a." + callback] = trick;
             parent = SceneObject::Create("parent");
             parent->SetActive(false);
