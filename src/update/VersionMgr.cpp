@@ -45,7 +45,6 @@ namespace orvane {
 namespace {
 
 using engine::Download;
-using engine::Format;
 using engine::Preferences;
 
 // The first two are plain preferences; the others are those of `Util`, which prefixes and saves them.

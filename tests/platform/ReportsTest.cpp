@@ -16,7 +16,6 @@
 namespace orvane::test {
 namespace {
 
-using engine::Format;
 using engine::Settings;
 using testing::MatchesRegex;
 

@@ -54,7 +54,7 @@ std::string BlockCipher::Run(std::string_view bytes, bool encrypt) const {
         ERR_clear_error();  // this thread's next TLS call would take the error for its own
         throw CodecError(encrypt ? "cannot encrypt" : "the padding is wrong: a wrong key, or damaged bytes");
     }
-    result.resize(static_cast<std::size_t>(body + tail));
+    result.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return result;
 }
 

@@ -54,7 +54,7 @@ Addresses Resolve(const std::string& host, const std::stop_token& stop) {
     while (lookup.wait_for(2ms) != std::future_status::ready) {
         if (!stop.stop_requested()) continue;
         Abandon(std::move(lookup));
-        Check(asio::error::operation_aborted);
+        throw SocketError(asio::error_code(asio::error::operation_aborted).message());
     }
     return lookup.get();
 }

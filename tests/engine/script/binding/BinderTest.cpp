@@ -126,8 +126,8 @@ TEST_F(BinderTest, ValuesCrossBothWays) {
              "Probe.Mood(Mood.Angry) == 4",
              "table.concat(Probe.List({3, 1, 2}), ' ') == '3 1 2' and #Probe.List({}) == 0",
              "Probe.Map({[7] = {Loot('gem', 2)}, bag = {}})['7'][1].name == 'gem'",
-             "Probe.Any(Probe) == Probe and Probe.Any(wolf) == wolf and Probe.Any(false) == false and Probe.Any() == "
-             "nil",
+             "Probe.Any(Probe) == Probe and Probe.Any(wolf) == wolf",
+             "Probe.Any(false) == false and Probe.Any() == nil",
              "select('#', Probe.Several()) == 3 and select(2, Probe.Several()) == 'two'",
              "Probe.Count(1) == 0 and Probe.Count(1, 'a', nil, {}) == 3",
              "Probe.Beast(nil) == nil",
