@@ -56,8 +56,4 @@ void Application::SetFocused(bool focused) {
     if (std::exchange(state.focused, focused) != focused) World::AnnounceFocus(focused);
 }
 
-bool Application::IsFocused() {
-    return state.focused;
-}
-
 }  // namespace engine

@@ -27,7 +27,6 @@ public:
     static bool IsPaused();
 
     static void SetFocused(bool focused);
-    static bool IsFocused();
 };
 
 }  // namespace engine

@@ -134,10 +134,6 @@ void Input::SetMultiTouch(bool enabled) {
     TheState().multiTouch = enabled;
 }
 
-bool Input::IsMultiTouch() {
-    return TheState().multiTouch;
-}
-
 Vector2 Input::MousePosition() {
     return TheState().mousePosition;
 }

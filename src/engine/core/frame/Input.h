@@ -74,7 +74,6 @@ public:
     static const std::vector<Touch>& Touches();
     /// While this is off, a finger that comes down beside another is ignored. It starts off.
     static void SetMultiTouch(bool enabled);
-    static bool IsMultiTouch();
 
     static Vector2 MousePosition();
     static Vector2 MouseDelta();
