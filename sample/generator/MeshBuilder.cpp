@@ -10,10 +10,6 @@ MeshBuilder& MeshBuilder::Box(Vector3 center, Vector3 size, Color color, Vector3
     return Add(Mesh::Cube()->Shape(), Compose(center, FromEuler(turn), size), color);
 }
 
-MeshBuilder& MeshBuilder::Ball(Vector3 center, Vector3 size, Color color, Vector3 turn) {
-    return Add(Mesh::Sphere()->Shape(), Compose(center, FromEuler(turn), size), color);
-}
-
 MeshBuilder& MeshBuilder::Floor(Vector3 center, Vector2 size, Color color) {
     return Add(Mesh::Quad()->Shape(), Compose(center, FromEuler({90, 0, 0}), {size, 1}), color);
 }
@@ -37,11 +33,6 @@ MeshBuilder& MeshBuilder::Lathe(Vector3 base, const std::vector<Vector2>& profil
         }
     }
     return Add(std::move(solid), Compose(base, FromEuler(turn), Vector3(1)), color);
-}
-
-MeshBuilder& MeshBuilder::NextMaterial() {
-    shape_.BeginSubMesh();
-    return *this;
 }
 
 MeshBuilder& MeshBuilder::Add(Geometry solid, const Matrix4& placement, Color color) {

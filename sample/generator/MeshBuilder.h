@@ -14,15 +14,11 @@ using engine::Vector3;
 class MeshBuilder {
 public:
     MeshBuilder& Box(Vector3 center, Vector3 size, Color color, Vector3 turn = {});
-    MeshBuilder& Ball(Vector3 center, Vector3 size, Color color, Vector3 turn = {});
     /// A level square that faces up.
     MeshBuilder& Floor(Vector3 center, Vector2 size, Color color);
     /// A solid with flat sides around an upright axis through `base`: a cone, a post, a vase. The profile's points are
     /// (radius, height), from the bottom up.
     MeshBuilder& Lathe(Vector3 base, const std::vector<Vector2>& profile, int sides, Color color, Vector3 turn = {});
-
-    /// What follows is drawn with the next material.
-    MeshBuilder& NextMaterial();
 
     const engine::Geometry& Shape() const { return shape_; }
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/core/Files.h"
 #include "engine/core/frame/Screen.h"
 #include "engine/core/objects/World.h"
 #include "engine/graphics/Statistics.h"
@@ -44,10 +43,6 @@ int PixelTest::CountPixels(const testing::Matcher<Color>& matcher) {
     const Image screen = Display::Capture();
     return static_cast<int>(
         std::ranges::count_if(screen.Pixels(), [&](Pixel pixel) { return matcher.Matches(pixel.AsColor()); }));
-}
-
-void PixelTest::SaveScreenshot(std::string_view name) {
-    ReplaceFile(std::filesystem::absolute(Format("{0}.png", name)), Display::Capture().EncodePng());
 }
 
 void PixelTest::ExpectNothingPilesUp(const std::function<void()>& use) {

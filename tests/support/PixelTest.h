@@ -33,8 +33,6 @@ protected:
     static engine::Color PixelAt(int x, int y);
     /// How many pixels of the screen match.
     static int CountPixels(const testing::Matcher<engine::Color>& matcher);
-    /// Writes the screen to "NAME.png" in the working folder, for a person to look at.
-    static void SaveScreenshot(std::string_view name);
 
     /// Expects a hundred uses to leave as many objects and graphics assets as the first one did.
     static void ExpectNothingPilesUp(const std::function<void()>& use);
