@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/core/frame/Application.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/core/objects/World.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Panel.h"
@@ -130,6 +131,30 @@ TEST_P(MisbehavingHostThreads, ThePlayerIsAdvisedAndARetryEndsOnTheNewVersion) {
     EXPECT_TRUE(InstalledFiles(DataFolder()) == game_.Patched());
     EXPECT_FALSE(exists(DataFolder() / "escaped"));
     EXPECT_FALSE(Screen());
+}
+
+TEST_F(AssetsBehaviourThreads, APackHostThatHoldsTheRequestHoldsUpNoFrameAndTimesOutToTheReserve) {
+    game_.Release(App());
+    game_.Patch();
+    WebServer reserve(game_.WebRoot());
+    reserve.Misbehave("upk", {.status = 503});
+    server_.Misbehave("upk", {.silent = true});
+    Boot();
+    VersionMgr::sourcesUpdateURLReserve = reserve.Address("ver/");
+    ASSERT_TRUE(RunUntil([&] { return !server_.Requests("upk").empty(); }));
+    const auto asked = std::chrono::steady_clock::now();
+
+    const std::int64_t first = engine::Clock::Frame();
+    RunFrames(100);
+    EXPECT_EQ(engine::Clock::Frame() - first, 100);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5));
+    EXPECT_TRUE(Screen());
+    EXPECT_THAT(reserve.Requests("upk"), IsEmpty());
+
+    EXPECT_EQ(TextOf(kAlert), Phrase(kNetworkAdvice));
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10));
+    EXPECT_EQ(reserve.Requests("upk").size(), 1U);
+    EXPECT_FALSE(LuaClientOVN::Instance());
 }
 
 TEST_F(AssetsBehaviourThreads, AReserveHostThatIgnoresTheRangeCostsOnlyAFreshDownload) {

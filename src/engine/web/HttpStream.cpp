@@ -18,24 +18,30 @@ using SteadyClock = std::chrono::steady_clock;
 /// Large, so that a fast connection costs few system calls.
 constexpr long kSocketReadBytes = 256 * 1024;
 
-/// One of the connections that a host is allowed, held for as long as this lives.
+/// One of the connections that a host is allowed, held from `Take` for as long as this lives.
 class HostSlot {
 public:
-    HostSlot(std::string host, std::chrono::milliseconds timeout, const std::stop_token& stop) {
-        std::unique_lock lock(table_->mutex);
-        const auto isFree = [&] { return table_->open.count(host) < table_->limit; };
-        if (!table_->changed.wait_for(lock, stop, timeout, isFree)) {
-            if (stop.stop_requested()) throw WebInterrupted();
-            throw WebError("timed out waiting for a free connection");
-        }
-        entry_ = table_->open.insert(std::move(host));
-    }
+    explicit HostSlot(std::string host) : host_(std::move(host)) {}
     HostSlot(const HostSlot&) = delete;
     HostSlot& operator=(const HostSlot&) = delete;
     ~HostSlot() {
+        if (!entry_) return;
         const std::scoped_lock lock(table_->mutex);
-        table_->open.erase(entry_);
+        table_->open.erase(*entry_);
         table_->changed.notify_all();
+    }
+
+    /// Waits up to `patience` for the connection, and answers whether this has it.
+    bool Take(std::chrono::milliseconds patience, const std::stop_token& stop) {
+        if (entry_) return true;
+        std::unique_lock lock(table_->mutex);
+        const auto isFree = [&] { return table_->open.count(host_) < table_->limit; };
+        if (!table_->changed.wait_for(lock, stop, patience, isFree)) {
+            if (stop.stop_requested()) throw WebInterrupted();
+            return false;
+        }
+        entry_ = table_->open.insert(host_);
+        return true;
     }
 
     static void SetLimit(std::size_t limit) {
@@ -60,45 +66,56 @@ private:
     }
 
     std::shared_ptr<Table> table_ = SharedTable();
-    std::multiset<std::string>::iterator entry_;
+    std::string host_;
+    std::optional<std::multiset<std::string>::iterator> entry_;
 };
 
 }  // namespace
 
 class HttpStream::Exchange {
 public:
-    Exchange(const std::string& address, std::int64_t offset, std::chrono::milliseconds timeout,
-             const std::stop_token& stop)
-        : slot_(curl::HostOf(address), timeout, stop), request_(address), timeout_(timeout) {
+    Exchange(const std::string& address, std::int64_t offset, std::chrono::milliseconds timeout)
+        : slot_(curl::HostOf(address)), request_(address), timeout_(timeout) {
         if (offset > 0) request_.Set(CURLOPT_RANGE, Format("{0}-", offset).c_str());
         request_.Set(CURLOPT_BUFFERSIZE, kSocketReadBytes);
         request_.Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
         request_.Set(CURLOPT_HEADERDATA, this);
         request_.Set(CURLOPT_WRITEFUNCTION, &ReceiveBody);
         request_.Set(CURLOPT_WRITEDATA, this);
-        request_.Join(multi_);
-
-        WaitUntil([this] { return hasHead_; }, stop);
-        if (!hasHead_ && result_ != CURLE_OK) throw WebError(request_.Explain(*result_));
+        Send({}, {});
     }
 
     const curl::Request& Request() const { return request_; }
 
-    std::size_t Read(std::span<char> buffer, const std::stop_token& stop) {
+    bool Answered(std::chrono::milliseconds patience, const std::stop_token& stop) {
+        if (hasHead_) return true;
+        WaitUntil([this] { return hasHead_; }, stop, patience);
+        if (!hasHead_ && result_ && result_ != CURLE_OK) throw WebError(request_.Explain(*result_));
+        if (hasHead_) deadline_ = SteadyClock::now() + timeout_;
+        return hasHead_;
+    }
+
+    std::optional<std::size_t> Read(std::span<char> buffer, const std::stop_token& stop,
+                                    std::chrono::milliseconds patience) {
         room_ = buffer;
         overflow_.erase(0, Fill(overflow_));
         if (overflow_.empty() && std::exchange(paused_, false)) curl_easy_pause(request_.Handle(), CURLPAUSE_CONT);
-        WaitUntil([&] { return room_.size() < buffer.size() || buffer.empty(); }, stop);
-        for (std::size_t before = 0; !result_ && !room_.empty() && room_.size() != before;) {
+        const bool arrived = WaitUntil([&] { return room_.size() < buffer.size() || buffer.empty(); }, stop, patience);
+        for (std::size_t before = 0; arrived && !result_ && !room_.empty() && room_.size() != before;) {
             before = room_.size();
             Advance();
         }
 
         const std::size_t count = buffer.size() - std::exchange(room_, {}).size();
+        if (count > 0) deadline_ = SteadyClock::now() + timeout_;
         const bool failed = result_ && result_ != CURLE_OK && result_ != CURLE_PARTIAL_FILE;
         if (count == 0 && failed) throw WebError(request_.Explain(*result_));
+        if (count == 0 && !arrived) return std::nullopt;
         return count;
     }
+
+    /// Gives a blocking read the whole time-out, as if it were the first.
+    void Restart() { deadline_ = SteadyClock::now() + timeout_; }
 
 private:
     /// An empty line ends a head; that of an interim answer or a redirect is followed by another.
@@ -136,19 +153,43 @@ private:
         if (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) result_ = message->data.result;
     }
 
-    /// Also returns when the exchange has ended.
-    template <class Condition>
-    void WaitUntil(Condition holds, const std::stop_token& stop) {
-        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
-        const SteadyClock::time_point deadline = SteadyClock::now() + timeout_;
-        while (!result_ && !holds()) {
-            if (stop.stop_requested()) throw WebInterrupted();
-            Advance();
-            if (result_ || holds()) return;
+    /// Joins the request to the others once the host has a connection for it, waiting up to `patience`.
+    bool Send(std::chrono::milliseconds patience, const std::stop_token& stop) {
+        if (sent_) return true;
+        if (!slot_.Take(patience, stop)) {
+            if (SteadyClock::now() >= deadline_) throw WebError("timed out waiting for a free connection");
+            return false;
+        }
+        request_.Join(multi_);
+        sent_ = true;
+        deadline_ = SteadyClock::now() + timeout_;
+        return true;
+    }
 
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
-            if (left.count() <= 0) throw WebError(Format("timed out after {0} ms", timeout_.count()));
-            curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
+    /// Waits up to `patience` for the condition, and answers whether it holds or the exchange has ended. Throws once
+    /// the time-out has passed without progress.
+    template <class Condition>
+    bool WaitUntil(Condition holds, const std::stop_token& stop, std::chrono::milliseconds patience) {
+        using std::chrono::milliseconds;
+        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
+        const SteadyClock::time_point start = SteadyClock::now();
+        // Past the deadline, which progress moves on, the time-out decides.
+        const bool bounded = patience < std::chrono::ceil<milliseconds>(deadline_ - start);
+        const SteadyClock::time_point until = bounded ? start + patience : SteadyClock::time_point::max();
+        const auto left = [&] {
+            const auto rest = std::chrono::ceil<milliseconds>(std::min(until, deadline_) - SteadyClock::now());
+            return std::max(rest, milliseconds(0));
+        };
+        for (;;) {
+            if (stop.stop_requested()) throw WebInterrupted();
+            if (Send(left(), stop)) {
+                Advance();
+                if (result_ || holds()) return true;
+            }
+            const SteadyClock::time_point now = SteadyClock::now();
+            if (now >= deadline_) throw WebError(Format("timed out after {0} ms", timeout_.count()));
+            if (now >= until) return false;
+            if (sent_) curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(left().count()), nullptr);
         }
     }
 
@@ -156,6 +197,8 @@ private:
     curl::Multi multi_ = curl::MakeMulti();
     curl::Request request_;
     std::chrono::milliseconds timeout_;
+    SteadyClock::time_point deadline_ = SteadyClock::now() + timeout_;
+    bool sent_ = false;
     bool hasHead_ = false;
     bool paused_ = false;
     std::optional<CURLcode> result_;  ///< set when the exchange has ended
@@ -165,7 +208,12 @@ private:
 
 HttpStream::HttpStream(const std::string& address, std::int64_t offset, std::chrono::milliseconds timeout,
                        const std::stop_token& stop)
-    : exchange_(std::make_unique<Exchange>(address, offset, timeout, stop)) {}
+    : HttpStream(address, offset, timeout, NoWait()) {
+    Answered(timeout, stop);
+}
+
+HttpStream::HttpStream(const std::string& address, std::int64_t offset, std::chrono::milliseconds timeout, NoWait)
+    : exchange_(std::make_unique<Exchange>(address, offset, timeout)) {}
 
 HttpStream::~HttpStream() = default;
 
@@ -186,8 +234,19 @@ HttpStream::ContentRange HttpStream::Range() const {
     return {ParseInt64(range.substr(0, range.find('-'))), ParseInt64(AfterLast(range, '/'))};
 }
 
+bool HttpStream::Answered(std::chrono::milliseconds patience, const std::stop_token& stop) {
+    return exchange_->Answered(patience, stop);
+}
+
 std::size_t HttpStream::Read(std::span<char> buffer, const std::stop_token& stop) {
-    return exchange_->Read(buffer, stop);
+    exchange_->Restart();
+    // Ends in bytes, the end of the body or a failure, since the patience outlasts the time-out.
+    return exchange_->Read(buffer, stop, std::chrono::milliseconds::max()).value_or(0);
+}
+
+std::optional<std::size_t> HttpStream::ReadArrived(std::span<char> buffer, std::chrono::milliseconds patience,
+                                                   const std::stop_token& stop) {
+    return exchange_->Read(buffer, stop, patience);
 }
 
 void HttpStream::SetConnectionLimit(int limit) {

@@ -142,7 +142,7 @@ void ServeDownload(const std::stop_token& stop) {
     const std::shared_ptr<WebLoader> loader = Get(&Service::loader);
     if (!loader) return;
     try {
-        loader->StartLoad(stop);
+        loader->StartLoad();
     } catch (const engine::FileError& error) {
         const std::scoped_lock lock(TheService().mutex);
         if (TheService().loader != loader) return;

@@ -58,15 +58,19 @@ void WebLoader::LoadAssets(std::string url, std::string savePath, std::function<
     if (immediatelyStart) StartLoad();
 }
 
-void WebLoader::StartLoad(const std::stop_token& stop) {
+void WebLoader::StartLoad() {
     const auto keepAlive = shared_from_this();
     const Lock lock(lockObj_);
-    if (uri_ && !isStart_) FPointDown(stop);
+    if (uri_ && !isStart_) FPointDown();
 }
 
-void WebLoader::Step(const std::stop_token& stop) {
+void WebLoader::Step() {
     const auto keepAlive = shared_from_this();
     const Lock lock(lockObj_);
+    Advance(milliseconds(0), {});
+}
+
+void WebLoader::Advance(milliseconds patience, const std::stop_token& stop) {
     if (!loading_) return;
     if (error && countLength > 0 && FileLength() == countLength) error.reset();
 
@@ -75,9 +79,11 @@ void WebLoader::Step(const std::stop_token& stop) {
     } else if (isDone) {
         Complete(true);
     } else if (!response_) {
-        Request(FileLength(), stop);  // the wait for the answer was interrupted
+        Request(FileLength());  // the wait for the answer was interrupted
+    } else if (!answered_) {
+        Answer(patience, stop);
     } else {
-        Read(stop);
+        Read(patience, stop);
     }
 }
 
@@ -85,7 +91,9 @@ void WebLoader::ThreadRun(const std::stop_token& stop) {
     const auto keepAlive = shared_from_this();
     Lock lock(lockObj_);
     while (uri_ && !stop.stop_requested()) {
-        Step(stop);
+        const bool answering = loading_ && !answered_;
+        Advance(milliseconds::max(), stop);
+        if (answering && answered_) continue;  // the first piece comes with the answer, as the pause follows a read
         if (readSleep > 0) changed_.wait_for(lock, stop, milliseconds(readSleep), [this] { return !uri_; });
         changed_.wait(lock, stop, [this] { return !uri_ || (loading_ && interrupters_ == 0); });
     }
@@ -98,7 +106,7 @@ void WebLoader::Pause(bool pause) {
         loading_ = false;
         Close();
     } else if (!pause && !loading_ && uri_) {
-        FPointDown({});
+        FPointDown();
     }
 }
 
@@ -146,7 +154,7 @@ bool WebLoader::Attempt(const std::stop_token& stop, const std::function<void(co
     }
 }
 
-void WebLoader::FPointDown(const std::stop_token& stop) {
+void WebLoader::FPointDown() {
     isStart_ = true;
     OpenFile();
     loading_ = true;
@@ -155,7 +163,7 @@ void WebLoader::FPointDown(const std::stop_token& stop) {
     errorDelay_ = 0;
     currentLength = 0;
     changed_.notify_all();
-    Request(FileLength(), stop);
+    Request(FileLength());
 }
 
 void WebLoader::OpenFile() {
@@ -180,25 +188,36 @@ bool WebLoader::EmptyFile() {
     return false;
 }
 
-void WebLoader::Request(std::int64_t offset, const std::stop_token& stop) {
+void WebLoader::Request(std::int64_t offset) {
     response_.reset();
-    const auto send = [&](const std::stop_token& wait) {
-        response_ = std::make_unique<HttpStream>(*uri_, offset, milliseconds(timeout), wait);
-    };
-    if (!Attempt(stop, send)) return;
-
-    if (offset == 0 || response_->Status() != kRangeNotSatisfiable) {
-        Accept(offset);
-    } else if (response_->Range().total.value_or(offset) == offset) {
-        Logger::LogWarning("load completed:uri={0},fileLen={1}", *uri_, offset);
-        isDone = true;
-        Complete(true);
-    } else if (EmptyFile()) {
-        Request(0, stop);  // the stored bytes were those of some other file
+    answered_ = false;
+    offset_ = offset;
+    try {
+        response_ = std::make_unique<HttpStream>(*uri_, offset, milliseconds(timeout), HttpStream::NoWait());
+    } catch (const engine::WebError& failure) {
+        Fail(failure.what());  // a time-out of 0 for a host that has no connection free
     }
 }
 
-void WebLoader::Accept(std::int64_t offset) {
+void WebLoader::Answer(milliseconds patience, const std::stop_token& stop) {
+    const auto answered = [&](const std::stop_token& wait) { answered_ = response_->Answered(patience, wait); };
+    // An interrupted wait asks again, since what made it interrupt may have changed the server's mind.
+    if (!Attempt(stop, answered)) return response_.reset();
+    if (!answered_) return;
+
+    if (offset_ == 0 || response_->Status() != kRangeNotSatisfiable) {
+        Accept();
+    } else if (response_->Range().total.value_or(offset_) == offset_) {
+        Logger::LogWarning("load completed:uri={0},fileLen={1}", *uri_, offset_);
+        isDone = true;
+        Complete(true);
+    } else if (EmptyFile()) {
+        Request(0);  // the stored bytes were those of some other file
+    }
+}
+
+void WebLoader::Accept() {
+    const std::int64_t offset = offset_;
     const int status = response_->Status();
     if (status >= kFirstFailureStatus) return Fail(Format("HTTP status {0}", status));
 
@@ -226,13 +245,15 @@ void WebLoader::Accept(std::int64_t offset) {
     ReportProgress();
 }
 
-void WebLoader::Read(const std::stop_token& stop) {
+void WebLoader::Read(milliseconds patience, const std::stop_token& stop) {
     if (currentLength >= countLength) {
         isDone = true;
         return;
     }
-    std::size_t count = 0;
-    if (!Attempt(stop, [&](const std::stop_token& wait) { count = response_->Read(buffer_, wait); })) return;
+    std::optional<std::size_t> arrived;
+    const auto read = [&](const std::stop_token& wait) { arrived = response_->ReadArrived(buffer_, patience, wait); };
+    if (!Attempt(stop, read) || !arrived) return;
+    const std::size_t count = *arrived;
     if (count == 0) return Fail("--read--");
     if (std::fwrite(buffer_.data(), 1, count, file_.get()) != count) {
         return FailToWrite("write");

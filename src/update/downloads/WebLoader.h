@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -19,11 +20,12 @@ class HttpStream;
 namespace orvane {
 
 /// Downloads one URL into one file, and resumes a file that is partly there. Its owner advances it: with a `Step`
-/// each frame, or with `ThreadRun` on a thread. Hold it in a `std::shared_ptr`, and make a new one for each download.
+/// each frame, which never waits for the network, or with `ThreadRun` on a thread, which does. Hold it in a
+/// `std::shared_ptr`, and make a new one for each download.
 ///
 /// Any thread may call it; `Pause` and `Clear` interrupt another thread's wait for the network. The callbacks run on
-/// the thread that starts or steps it, and may clear, drop or replace it. Set the fields before the start, and read
-/// them from that thread.
+/// the thread that steps it, and may clear, drop or replace it. Set the fields before the start, and read them from
+/// that thread.
 class WebLoader : public std::enable_shared_from_this<WebLoader> {
 public:
     WebLoader();
@@ -33,13 +35,14 @@ public:
     /// the file is whole; a failure is reported on the step after `loadGap` further steps.
     void LoadAssets(std::string url, std::string savePath, std::function<void(bool whole)> onComplete, int bufferSize,
                     int loadGap, bool immediatelyStart);
-    /// Sends the request and waits for the answer, unless that has been done. A file that is already whole completes
-    /// in here. Throws `engine::FileError` when the file cannot be opened; every other failure goes to the callbacks.
-    void StartLoad(const std::stop_token& stop = {});
+    /// Sends the request, unless that has been done, and returns; the steps take the answer. Throws
+    /// `engine::FileError` when the file cannot be opened; every other failure goes to the callbacks.
+    void StartLoad();
 
-    /// Appends what has arrived, up to one buffer, or reports the outcome. Waits up to `timeout` for the first byte.
-    void Step(const std::stop_token& stop = {});
-    /// Steps until `Clear` or a stop request.
+    /// Takes the answer or appends what has arrived, up to one buffer, or reports the outcome; and returns at once.
+    /// A server that sends nothing for `timeout` fails all the same, however the steps are spaced.
+    void Step();
+    /// Steps until `Clear` or a stop request, each step waiting up to `timeout` for the answer or the first byte.
     void ThreadRun(const std::stop_token& stop);
 
     /// Pausing closes the connection and keeps the file. Going on starts again as `StartLoad` does.
@@ -55,7 +58,8 @@ public:
     /// Comes just before the completion with false.
     std::function<void(const std::string& message)> OnUpdateError;
 
-    /// Milliseconds: for the answer and for each read, and between two steps of `ThreadRun`.
+    /// Milliseconds: that the server may be silent, for the answer and then between two pieces of the body; and
+    /// between two steps of `ThreadRun`.
     int timeout = 10'000;
     int readSleep = 300;
 
@@ -81,13 +85,16 @@ private:
     /// recorded; after an interruption the next step tries again.
     bool Attempt(const std::stop_token& stop, const std::function<void(const std::stop_token&)>& wait);
 
-    void FPointDown(const std::stop_token& stop);
+    /// One step, which waits up to `patience` for the network.
+    void Advance(std::chrono::milliseconds patience, const std::stop_token& stop);
+    void FPointDown();
     void OpenFile();
     std::int64_t FileLength() const;
     bool EmptyFile();
-    void Request(std::int64_t offset, const std::stop_token& stop);
-    void Accept(std::int64_t offset);
-    void Read(const std::stop_token& stop);
+    void Request(std::int64_t offset);
+    void Answer(std::chrono::milliseconds patience, const std::stop_token& stop);
+    void Accept();
+    void Read(std::chrono::milliseconds patience, const std::stop_token& stop);
     void WaitOutFailure();
     void ReportProgress() const;
     void Fail(std::string message);
@@ -101,6 +108,8 @@ private:
     std::string saveFile_;
     std::function<void(bool)> onComplete_;
     std::unique_ptr<engine::HttpStream> response_;
+    std::int64_t offset_ = 0;  ///< where the request asked the body to begin
+    bool answered_ = false;    ///< the head of the answer has been taken
     std::unique_ptr<std::FILE, FileCloser> file_;
     std::vector<char> buffer_;
     std::size_t bufferSize_ = 0;

@@ -78,5 +78,27 @@ TEST_F(HttpStreamThreads, KeepsToTheConnectionLimitOfEachHost) {
     EXPECT_EQ(HttpStream(address_, 0, 1min).Status(), 200);
 }
 
+TEST_F(HttpStreamThreads, WithoutPatienceNoCallWaitsAndTheTimeOutCountsAcrossCalls) {
+    HttpStream::SetConnectionLimit(1);
+    server_.Misbehave("file", {.stallAfter = 4});
+    HttpStream first(address_, 0, 300ms, HttpStream::NoWait());
+    HttpStream second(address_, 0, 300ms, HttpStream::NoWait());
+    std::string buffer(100, '\0');
+
+    ASSERT_TRUE(RunUntil([&] { return first.Answered(); }));
+    EXPECT_EQ(first.Status(), 200);
+    ASSERT_TRUE(RunUntil([&] { return first.ReadArrived(buffer) == 4U; }));
+    EXPECT_EQ(first.ReadArrived(buffer), std::nullopt);
+
+    const auto spin = [](const std::function<bool()>& call) {
+        while (!call()) {
+        }
+    };
+    EXPECT_THAT([&] { spin([&] { return first.ReadArrived(buffer).has_value(); }); },
+                ThrowsMessage<WebError>(HasSubstr("timed out after 300 ms")));
+    EXPECT_THAT([&] { spin([&] { return second.Answered(); }); },
+                ThrowsMessage<WebError>(HasSubstr("free connection")));
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -35,10 +35,19 @@ protected:
         return calls_;
     }
     bool Heard(const std::string& call) { return std::ranges::count(Calls(), call) > 0; }
+    bool Ended() { return Heard("whole") || Heard("failed"); }
+
+    /// Steps the loader once a frame, as the update manager does.
+    [[nodiscard]] static bool StepUntil(const std::shared_ptr<WebLoader>& loader, const std::function<bool()>& holds) {
+        return RunUntil([&] {
+            loader->Step();
+            return holds();
+        });
+    }
 
     static std::jthread RunOnThread(const std::shared_ptr<WebLoader>& loader) {
         return engine::StartThread([loader](const std::stop_token& stop) {
-            loader->StartLoad(stop);
+            loader->StartLoad();
             loader->ThreadRun(stop);
         });
     }
@@ -90,30 +99,37 @@ TEST_F(WebLoaderThreads, EachAnswerLeadsToItsOutcomeAndFile) {
 
         const auto loader = Prepare();
         loader->StartLoad();
-        for (int step = 0; step < 10; ++step) loader->Step();
+        EXPECT_TRUE(StepUntil(loader, [&] { return Ended(); }));
 
         EXPECT_EQ(calls_, calls);
         EXPECT_EQ(engine::IsFile(file_) ? std::optional(engine::ReadFile(file_)) : std::nullopt, file);
     }
 }
 
-TEST_F(WebLoaderThreads, ReportsAFailureOnTheStepAfterTheGap) {
+TEST_F(WebLoaderThreads, ASilentServerHoldsUpNoStepAndFailsAfterTheTimeOut) {
     server_.Misbehave("pack", {.silent = true});
     const auto loader = Prepare(30);
-    loader->timeout = 50;
+    loader->timeout = 500;
+    const auto asked = std::chrono::steady_clock::now();
     loader->StartLoad();
 
+    int steps = 0;
+    ASSERT_TRUE(StepUntil(loader, [&] { return ++steps, loader->error.has_value(); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+    EXPECT_GT(steps, 10);
+
+    // The failure is reported on the step after the gap.
     for (int step = 0; step < 30; ++step) loader->Step();
     EXPECT_THAT(calls_, IsEmpty());
     loader->Step();
-    EXPECT_THAT(calls_, ElementsAre("timed out after 50 ms", "failed"));
+    EXPECT_THAT(calls_, ElementsAre("timed out after 500 ms", "failed"));
 }
 
 TEST_F(WebLoaderThreads, AFileThatTurnsWholeDuringTheGapCountsAsWhole) {
     server_.Misbehave("pack", {.cutAfter = 0});
     const auto loader = Prepare(30);
     loader->StartLoad();
-    loader->Step();
+    ASSERT_TRUE(StepUntil(loader, [&] { return loader->error.has_value(); }));
     ASSERT_EQ(loader->error, "--read--");
 
     engine::ReplaceFile(file_, kPack);
@@ -128,7 +144,7 @@ TEST_F(WebLoaderThreads, AFileThatCannotBeOpenedThrowsAndAFullDiskFails) {
     file_ = "/dev/full";
     const auto loader = Prepare();
     loader->StartLoad();
-    for (int step = 0; step < 3; ++step) loader->Step();
+    EXPECT_TRUE(StepUntil(loader, [&] { return Ended(); }));
     EXPECT_THAT(calls_, ElementsAre("0/10", HasSubstr("No space"), "failed"));
 }
 
@@ -143,9 +159,7 @@ TEST_F(WebLoaderThreads, EveryCallbackMayClearAndDropTheLoader) {
         loader->OnUpdateError = drop;
 
         loader->LoadAssets(address_, file_, drop, 1, 0, true);
-        if (loader) loader->Step();
-
-        EXPECT_FALSE(loader);
+        EXPECT_TRUE(RunUntil([&] { return !loader || (loader->Step(), !loader); }));
     }
 }
 
