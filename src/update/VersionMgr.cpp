@@ -32,11 +32,11 @@
 #include "io/archives/PackFolder.h"
 #include "io/archives/RarCompress.h"
 #include "io/ciphers/BundleCryptosystem.h"
-#include "io/codecs/LZ4Helper.h"
 #include "platform/reports/DataAnalysisToSDK.h"
 #include "platform/sdk/SDKHelper.h"
 #include "update/AssetsBehaviour.h"
 #include "update/JobReport.h"
+#include "update/VersionMgrShared.h"
 #include "update/downloads/HostFiles.h"
 #include "update/downloads/WebLoader.h"
 #include "util/Util.h"
@@ -50,13 +50,10 @@ using engine::Preferences;
 // The first two are plain preferences; the others are those of `Util`, which prefixes and saves them.
 constexpr const char* kShowVersionKey = "LOCAL_SHOW_VERSION";
 constexpr const char* kAppDecodeKey = "LOCAL_APP_DECODE_FLG";
-constexpr const char* kAppSplitKey = "LOCAL_APP_SPLIT_FLG";
 constexpr const char* kFirstLevelKey = "ResVer";
 
 constexpr int kMaxRedirects = 5;
 constexpr int kPackBufferKiB = 2048;
-constexpr int kAppSplitBufferKiB = 512;
-constexpr int kStepsBeforeFailure = 30;
 constexpr int kUnpackPauseMilliseconds = 1;
 
 /// Saves at once: a kill must not undo a step of the road.
@@ -72,10 +69,6 @@ std::string TextOf(const engine::Ref<engine::Asset>& asset) {
 
 std::string LocalTime() {
     return engine::DateTime::LocalNow().Text("yyyy-MM-dd HH:mm:ss");
-}
-
-void Dismiss(std::shared_ptr<WebLoader>& loader) {
-    if (loader) std::exchange(loader, nullptr)->Clear();
 }
 
 void MoveHosts(const host::VersionAnswer::Redirect& redirect) {
@@ -104,7 +97,12 @@ void FlushCacheRoot() {
     }
 }
 
-/// Queues an unpacking on the shared worker. `unpack` answers the files that the main thread should learn of.
+}  // namespace
+
+void Dismiss(std::shared_ptr<WebLoader>& loader) {
+    if (loader) std::exchange(loader, nullptr)->Clear();
+}
+
 std::shared_ptr<JobReport> StartUnpacking(std::function<std::vector<std::string>(const PackFolder::Progress&)> unpack) {
     auto report = std::make_shared<JobReport>();
     Threader::RunFunc([report, unpack = std::move(unpack)] {
@@ -119,19 +117,13 @@ std::shared_ptr<JobReport> StartUnpacking(std::function<std::vector<std::string>
     return report;
 }
 
+namespace {
+
 std::vector<std::string> RelaseeUpk(const std::string& pack, const RarCompress::Progress& progress) {
     Logger::Log("VersionMgr.RelaseeUpk() code progress start \n\rlocalUPKURL = {0} ; \n\rtime = {1}", pack,
                 LocalTime());
     RarCompress().DeCompress(pack, AssetConst::localCacheURI(), progress, kUnpackPauseMilliseconds, true);
     return {};
-}
-
-/// Keeps the files that are there, which came with patches and so are newer.
-std::vector<std::string> AppSplitDecode(const std::string& pack, const PackFolder::Progress& progress) {
-    Logger::LogWarning("RelaseeUpk:localUPKURL={0}", AssetConst::localCacheURI());
-    std::vector<std::string> files;
-    PackFolder::Unpack(pack, AssetConst::localCacheURI(), progress, LZ4Helper::DeCompressInto, &files, false, true);
-    return files;
 }
 
 void PreloadEntry(const std::string& entry) {
@@ -634,94 +626,6 @@ engine::Ref<engine::Bundle> VersionMgr::CreateFromCache(const std::string& subPa
 
 engine::Ref<engine::Bundle> VersionMgr::GetUpdateAssets(const std::string& subPath) const {
     return HasUpdate(subPath) ? CreateFromCache(subPath) : nullptr;
-}
-
-void VersionMgr::InitAppSplitLoaded() {
-    const bool needed = AssetMgr::useUpdate && AssetConst::appSplit;
-    appSplitLoaded_ = !needed || Util::GetString(kAppSplitKey) == installVD_.appShowVersion;
-}
-
-std::string VersionMgr::LocalAppSplitPath() const {
-    return AssetConst::localCacheURI() + AssetConst::GetAppSpliteUpkPath(GetAppVersion());
-}
-
-void VersionMgr::AppSplitLoad(const Action& /*complete*/, ProgressHandler process, StateHandler state,
-                              ErrorHandler error, int readSleep) {
-    Logger::Log("AppSplitLoadAppSplitLoadAppSplitLoadAppSplitLoadAppSplitLoad");
-    onState = std::move(state);
-    onProcess = std::move(process);
-    onError = std::move(error);
-    onComplete = nullptr;  // one still held from a re-check would start the scripts again
-    SetState(UpdateState::loadAppSplit);
-
-    const std::string url = host::Url(sourcesUpdateURL, AssetConst::GetAppSpliteUpkPath(GetAppVersion()));
-    Logger::LogWarning("remoteAppSplitURL:state={0}", url);
-    Logger::LogWarning("localAppSplitURL:state={0}", LocalAppSplitPath());
-
-    Dismiss(appSplitLoader_);
-    const auto report = job_ = std::make_shared<JobReport>();
-    const auto loader = appSplitLoader_ = std::make_shared<WebLoader>();
-    loader->readSleep = readSleep;
-    loader->OnUpdateError = [report, &owner = *loader](const std::string& failure) {
-        report->Fail(failure, owner.isFileError ? ErrorType::io : ErrorType::net);
-    };
-    loader->OnUpdateProcess = std::bind_front(&JobReport::SetProgressPercent, report);
-    const auto onLoaded = [report, &owner = *loader](bool whole) {
-        if (!whole) return;
-        owner.Clear();
-        report->Finish();
-    };
-    try {
-        loader->LoadAssets(url, LocalAppSplitPath(), onLoaded, kAppSplitBufferKiB, kStepsBeforeFailure, true);
-    } catch (const engine::FileError& failure) {
-        return OnError(ErrorType::io, failure.what());
-    }
-    Threader::RunFunc([loader] { loader->ThreadRun(Threader::StopToken()); }, true);
-}
-
-void VersionMgr::AppSplitLoadPuase(bool pause) {
-    if (appSplitLoader_) appSplitLoader_->Pause(pause);
-}
-
-void VersionMgr::AppSplitLoading() {
-    const std::shared_ptr<JobReport> download = job_;
-    if (!download) return;
-    const JobReport::State job = download->Take();
-    if (job.progressed && job.total > 0) ReportProgress(job.done, job.total);
-    if (job_ != download || !(job.error || job.finished)) return;
-
-    job_ = nullptr;
-    Dismiss(appSplitLoader_);
-    if (job.error) {
-        const ErrorHandler tellError = onError;
-        SetState(UpdateState::error);
-        return CallCopy(tellError, job.errorKind, *job.error);
-    }
-    Logger::LogWarning("AppSplitOnLoaded:_fileSize={0}", job.total);
-    codeDone_ = false;
-    job_ = StartUnpacking(std::bind_front(AppSplitDecode, LocalAppSplitPath()));
-    SetState(UpdateState::deCodeAppSplit);
-}
-
-void VersionMgr::AppSplitComplete() {
-    if (!job_) return;
-    JobReport::State job = job_->Take();
-    if (job.error) {
-        FileTool::DeleteFile(LocalAppSplitPath());
-        return OnError(ErrorType::io, *job.error);
-    }
-    if (!std::exchange(codeDone_, job.finished)) {
-        if (job.progressed) ReportProgress(job.done, job.total);
-        return;
-    }
-
-    Logger::LogWarning("AppSplitComplete:appShowVersion={0}", installVD_.appShowVersion);
-    job_ = nullptr;
-    newVersion_ = std::move(job.files);
-    FileTool::DeleteFile(LocalAppSplitPath());
-    Util::SetString(kAppSplitKey, installVD_.appShowVersion);
-    appSplitLoaded_ = true;
-    Done();
 }
 
 }  // namespace orvane
