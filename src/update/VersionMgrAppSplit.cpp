@@ -97,6 +97,8 @@ void VersionMgr::AppSplitLoading() {
     codeDone_ = false;
     job_ = StartUnpacking(std::bind_front(AppSplitDecode, LocalAppSplitPath()));
     SetState(UpdateState::deCodeAppSplit);
+    // At 0 of 1, before the unpacking's own figures, which the worker may have written already.
+    if (state_ == UpdateState::deCodeAppSplit) ReportProgress(0, 1);
 }
 
 void VersionMgr::AppSplitComplete() {

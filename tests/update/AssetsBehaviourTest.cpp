@@ -319,8 +319,12 @@ protected:
         game_.Write({{"Lua/Split.lua", R"(
             front = AssetsBehaviour.instance
             function LoadSplit()
-                heard, received = "", 0
-                front:AppSplitLoad(error, function(done) received = done end,
+                heard, received, unpacked = "", 0, {}
+                front:AppSplitLoad(error,
+                                   function(done, total)
+                                       received = done
+                                       if heard:find("11") then unpacked[#unpacked + 1] = done .. "/" .. total end
+                                   end,
                                    function(state) heard = heard .. state .. " " if state == 5 then AtEnd() end end,
                                    function(kind, text) heard = heard .. "error " .. kind end, 0)
             end
@@ -352,6 +356,10 @@ TEST_F(AppSplitThreads, ArrivesAcrossAPauseAndOpensTheGate) {
     Run("front:AppSplitLoadPuase(true) front:AppSplitLoadPuase(false)");
     ASSERT_TRUE(Reaches("heard == '10 11 5 '"));
 
+    // The unpacking is heard of before its own figures.
+    const auto unpacked = Eval<std::vector<std::string>>("unpacked");
+    ASSERT_GT(unpacked.size(), 1U);
+    EXPECT_EQ(unpacked.front(), "0/1");
     EXPECT_EQ(server_.Requests("appSplite").back().range, "bytes=1000-");
     EXPECT_TRUE(Eval<bool>("front:AppSplitLoaded()"));
     EXPECT_EQ(Eval<std::string>("Resourcer.GetText('Data', 'Rest') .. Resourcer.GetText('Data', 'Patched')"),
