@@ -24,9 +24,9 @@ using host::kVersionHostOverride;
 constexpr engine::Color kYellow{1, 0.92F, 0.016F};
 constexpr std::string_view kNeedsSaving = "modify to test url ok, need save";
 
-/// A scheme, a host name or an IPv4 address, and its ports.
+/// A scheme, a host name or an IPv4 address, and its ports, which may have five digits.
 constexpr std::string_view kAddressPart =
-    R"((http|ftp|https)://([a-zA-Z0-9._-]+\.[a-zA-Z]{2,6}|[0-9]{1,3}(\.[0-9]{1,3}){3})(:[0-9]{1,4})*)";
+    R"((http|ftp|https)://([a-zA-Z0-9._-]+\.[a-zA-Z]{2,6}|[0-9]{1,3}(\.[0-9]{1,3}){3})(:[0-9]{1,5})*)";
 
 /// A button in one of the panel's rows, which are all of one height.
 bool Clicked(float x, float y, float width, std::string_view text) {
