@@ -368,6 +368,18 @@ TEST_F(AppSplitThreads, ArrivesAcrossAPauseAndOpensTheGate) {
     EXPECT_FALSE(exists(storedPack_));
 }
 
+TEST_F(AppSplitThreads, StartsWithoutWaitingForASilentHost) {
+    Play();
+    server_.Misbehave("appSplite", {.silent = true});
+    const auto asked = std::chrono::steady_clock::now();
+    Run("LoadSplit()");
+    ASSERT_TRUE(RunUntil([&] { return !server_.Requests("appSplite").empty(); }));
+    RunFrames(10);
+    // The loader's time-out is 10 seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5));
+    EXPECT_EQ(Eval<std::string>("heard"), "10 ");
+}
+
 TEST_F(AppSplitThreads, AFailedDownloadKeepsItsPackAndAFailedUnpackingDoesNot) {
     Play();
     const std::string pack = ReadFile(game_.Hosted("appSpliteUpk1"));

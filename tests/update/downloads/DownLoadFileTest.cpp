@@ -91,6 +91,17 @@ TEST_P(BothFormsOfDownLoadFileThreads, ADamagedArchiveLeavesAnErrorUntilTheNextS
     EXPECT_EQ(Eval<std::string>("DownLoadFile.decompressError"), "");
 }
 
+TEST_P(BothFormsOfDownLoadFileThreads, StartsWithoutWaitingForASilentServer) {
+    server_.Misbehave("pack", {.silent = true});
+    const auto asked = std::chrono::steady_clock::now();
+    Run("assert(DownLoad(url, file, 0))");
+    ASSERT_TRUE(RunUntil([&] { return !server_.Requests("pack").empty(); }));
+    RunFrames(10);
+    // The loader's time-out is 10 seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5));
+    EXPECT_EQ(Eval<int>("DownLoadFile.downStatus"), 1);
+}
+
 TEST_P(BothFormsOfDownLoadFileThreads, QuittingEndsJobsThatWouldSleepForDays) {
     engine::ReplaceFile(file_ + "2", pack_);
     server_.Misbehave("pack", {.stallAfter = 1000});
