@@ -42,7 +42,7 @@ public:
     /// Takes the answer or appends what has arrived, up to one buffer, or reports the outcome; and returns at once.
     /// A server that sends nothing for `timeout` fails all the same, however the steps are spaced.
     void Step();
-    /// Steps until `Clear` or a stop request, each step waiting up to `timeout` for the answer or the first byte.
+    /// Steps until `Clear` or a stop request, each step waiting for the answer or the next piece, up to the time-out.
     void ThreadRun(const std::stop_token& stop);
 
     /// Pausing closes the connection and keeps the file. Going on starts again as `StartLoad` does.
