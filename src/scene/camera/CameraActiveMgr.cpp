@@ -1,10 +1,12 @@
 #include "scene/camera/CameraActiveMgr.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
@@ -55,11 +57,15 @@ Bounds GetBounds(SceneObject& go) {
     return {go.Position(), Vector3(1)};
 }
 
-/// "Tree-12,Rock-3,": how many of each name are registered.
+/// "Tree-12,Rock-3,": how many of each name are registered, the names in the order in which they were first registered.
 std::string outprintGos() {
-    std::map<std::string, int> counts;
+    std::vector<std::pair<std::string, int>> counts;
+    std::unordered_map<std::string, std::size_t> places;
     for (const ActiveInfo& info : TheRegistry().actives) {
-        if (info.go) ++counts[info.go->Name()];
+        if (!info.go) continue;
+        const auto [place, isNew] = places.try_emplace(info.go->Name(), counts.size());
+        if (isNew) counts.emplace_back(info.go->Name(), 0);
+        ++counts[place->second].second;
     }
     std::string summary;
     for (const auto& [name, count] : counts) summary += engine::Format("{0}-{1},", name, count);

@@ -82,6 +82,14 @@ TEST_F(CameraRigTest, ObjectsSwitchAsTheCameraTurnsAndAsTheyMove) {
     Run("walker:DestroyNow() CameraActiveMgr.Update(2) CameraActiveMgr.AddActive(eye, 0, false)");
 }
 
+TEST_F(CameraRigTest, AFullRegistryNamesItsObjectsInTheOrderFirstRegistered) {
+    Run(R"(
+        CameraActiveMgr.maxActive = 3
+        for _, name in ipairs{"Wolf", "Tree", "Wolf", "Bear"} do CameraActiveMgr.AddActive(SceneObject(name), 0, false) end
+    )");
+    EXPECT_THAT(TakeErrors(), ElementsAre("AddActive max,outprintGos=Wolf-2,Tree-1,"));
+}
+
 struct Letterbox {
     int width;
     int height;
