@@ -41,16 +41,16 @@ MapDebug& MapDebug::tester() {
     return *tester_;
 }
 
-void MapDebug::DrawLine(const std::vector<Vector2>& paths) {
+void MapDebug::DrawLine(const std::optional<std::vector<Vector2>>& paths) {
+    if (!paths) return;
     std::vector<Vector3> points;
-    points.reserve(paths.size());
-    for (const Vector2& point : paths) points.push_back(OnGround(point));
+    points.reserve(paths->size());
+    for (const Vector2& point : *paths) points.push_back(OnGround(point));
     DrawLine(std::move(points));
 }
 
-void MapDebug::DrawLine(std::vector<Vector3> paths) {
-    // The finder answers an empty list for no path, which leaves the last one on show.
-    if (!paths.empty()) tester().paths = std::move(paths);
+void MapDebug::DrawLine(std::optional<std::vector<Vector3>> paths) {
+    if (paths) tester().paths = *std::move(paths);
 }
 
 void MapDebug::DrawGrid(std::shared_ptr<const Grid> grid, std::shared_ptr<MapObstacle> obstacle, int areaMax) {

@@ -28,9 +28,10 @@ public:
     /// The live one; or else that of the object "MapDebug", which is made when there is none.
     static MapDebug& tester();
 
-    /// Has the tester draw a path, given in grid coordinates or in the world's.
-    static void DrawLine(const std::vector<engine::Vector2>& paths);
-    static void DrawLine(std::vector<engine::Vector3> paths);
+    /// Has the tester draw a path, given in grid coordinates or in the world's, in place of the last. An empty path
+    /// clears what was shown; none changes nothing.
+    static void DrawLine(const std::optional<std::vector<engine::Vector2>>& paths);
+    static void DrawLine(std::optional<std::vector<engine::Vector3>> paths);
     /// Has the tester draw a grid, if one is given, and its obstacles, which may be none.
     static void DrawGrid(std::shared_ptr<const Grid> grid, std::shared_ptr<MapObstacle> obstacle, int areaMax);
 

@@ -68,6 +68,22 @@ TEST_F(MapDebugTest, CellsAndThePathAreDrawnOnTheGround) {
     EXPECT_THAT(ColorAt(0, 1), IsColor(kBlack, 0));
 }
 
+TEST_F(MapDebugTest, OnlyAnEmptyPathClearsTheOneShown) {
+    AddView();
+    MapDebug::flt = false;
+    MapDebug::DrawLine(std::vector<Vector2>{{-2, 0}, {-2, 4}});
+    // Longer than a line is shown for.
+    constexpr int kLineFrames = 8;
+
+    MapDebug::DrawLine(std::optional<std::vector<Vector2>>());
+    RunFrames(kLineFrames);
+    EXPECT_THAT(ColorAt(2, -2), IsColor(kRed));
+
+    MapDebug::DrawLine(std::vector<Vector2>{});
+    RunFrames(kLineFrames);
+    EXPECT_THAT(ColorAt(2, -2), IsColor(kBlack, 0));
+}
+
 TEST_F(MapDebugTest, ThePanelSwitchesTheLastGroupThatWasTyped) {
     constexpr float kField = 150;
     constexpr float kButton = 200;
@@ -92,7 +108,8 @@ TEST_F(MapDebugTest, ThePanelSwitchesTheLastGroupThatWasTyped) {
 
 TEST_F(MapDebugTest, TheTesterIsMadeOnlyForSomethingToShowAndIsSwitchedOn) {
     MapDebug::DrawGrid(nullptr, obstacle_, 2);
-    MapDebug::DrawLine(std::vector<Vector3>{});
+    MapDebug::DrawLine(std::optional<std::vector<Vector2>>());
+    MapDebug::DrawLine(std::optional<std::vector<Vector3>>());
     EXPECT_FALSE(SceneObject::Find("MapDebug"));
 
     const Ref<SceneObject> placed = SceneObject::Create("MapDebug");
