@@ -1253,7 +1253,7 @@ function FileTool.DeleteDirectory(text, flag) end
 ---@param text string
 function FileTool.DeleteEmptyFolder(text) end
 
----@param text string
+---@param text? string
 ---@param text_2 string
 ---@param searchScope SearchScope
 ---@return string[]

@@ -56,7 +56,10 @@ void BindFileTool(Binder& lua) {
                     return FileTool::DeleteDirectory(path.value_or(""), recursive.value_or(false));
                 })
         .Static("DeleteEmptyFolder", &FileTool::DeleteEmptyFolder)
-        .Static("GetAllFilePaths", Pick<const std::string&, std::string_view, SearchScope>(&FileTool::GetAllFilePaths))
+        .Static("GetAllFilePaths",
+                [](const Text& path, std::string_view searchPattern, SearchScope searchOption) {
+                    return FileTool::GetAllFilePaths(path.value_or(""), searchPattern, searchOption);
+                })
         .Static("GetAllFilePaths",
                 Pick<const std::vector<std::string>&, std::string_view, SearchScope>(&FileTool::GetAllFilePaths))
         .Static("ReplaceExt", &FileTool::ReplaceExt)

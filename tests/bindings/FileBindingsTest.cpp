@@ -43,6 +43,8 @@ TEST_F(FileBindingsTest, AbsentArgumentsAreLinesAndOtherFailuresAreErrors) {
         assert(FileTool.DeleteDirectory(nil, true) == false)
         assert(FileTool.Copy(nil, "never", true) and FileTool.Move(nil, "never"))
         assert(FileTool.GetFileContent(nil, "default") == "default")
+        local none = FileTool.GetAllFilePaths(nil, "*", SearchScope.AllFolders)
+        assert(type(none) == "table" and #none == 0)
     )lua");
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("FileTool.WriteAllText(),args Error", "FileTool.writeBytesToFile(),args Error"));
