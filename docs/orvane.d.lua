@@ -2780,6 +2780,60 @@ PostRenderPriority = {
     CloseUpEffect = 10,
 }
 
+---@class Preferences
+Preferences = {}
+
+---@param text string
+---@param integer integer
+---@return integer
+function Preferences.GetInt(text, integer) end
+
+---@param text string
+---@return integer
+function Preferences.GetInt(text) end
+
+---@param text string
+---@param number number
+---@return number
+function Preferences.GetFloat(text, number) end
+
+---@param text string
+---@return number
+function Preferences.GetFloat(text) end
+
+---@param text string
+---@param text_2 string
+---@return string
+function Preferences.GetString(text, text_2) end
+
+---@param text string
+---@return string
+function Preferences.GetString(text) end
+
+---@param text string
+---@param integer integer
+function Preferences.SetInt(text, integer) end
+
+---@param text string
+---@param number number
+function Preferences.SetFloat(text, number) end
+
+---@param text string
+---@param text_2 string
+function Preferences.SetString(text, text_2) end
+
+---@param text string
+---@return boolean
+function Preferences.Has(text) end
+
+---@param text string
+function Preferences.Delete(text) end
+
+function Preferences.DeleteAll() end
+
+---@return boolean
+function Preferences.Save() end
+
 ---@class Projector: Component, Object
 ---@field orthographic boolean
 ---@field fieldOfView number

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "bindings/Bindings.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/frame/Application.h"
 #include "engine/core/frame/Clock.h"
 #include "engine/core/frame/Input.h"
@@ -127,6 +128,23 @@ void BindServices(Binder& lua) {
         .Static("WasKeyReleased", Pick<Key>(&Input::WasReleased));
 }
 
+void BindPreferences(Binder& lua) {
+    lua.Table("Preferences")
+        .Static("GetInt", &Preferences::GetInt)
+        .Static("GetInt", [](std::string_view key) { return Preferences::GetInt(key); })
+        .Static("GetFloat", &Preferences::GetFloat)
+        .Static("GetFloat", [](std::string_view key) { return Preferences::GetFloat(key); })
+        .Static("GetString", &Preferences::GetString)
+        .Static("GetString", [](std::string_view key) { return Preferences::GetString(key); })
+        .Static("SetInt", &Preferences::SetInt)
+        .Static("SetFloat", &Preferences::SetFloat)
+        .Static("SetString", &Preferences::SetString)
+        .Static("Has", &Preferences::Has)
+        .Static("Delete", &Preferences::Delete)
+        .Static("DeleteAll", &Preferences::DeleteAll)
+        .Static("Save", &Preferences::Save);
+}
+
 void BindByteBuffer(Binder& lua) {
     lua.Class<ByteBuffer>("ByteBuffer")
         .Constructor<>()
@@ -157,6 +175,7 @@ void BindCore(Binder& lua) {
     BindHierarchy(lua);
     BindPlacement(lua);
     BindServices(lua);
+    BindPreferences(lua);
     BindByteBuffer(lua);
 }
 

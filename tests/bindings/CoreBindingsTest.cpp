@@ -1,3 +1,5 @@
+#include "engine/core/Files.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/frame/Application.h"
 #include "engine/script/modules/ByteBuffer.h"
 #include "support/ScriptTest.h"
@@ -56,6 +58,24 @@ TEST_F(CoreBindingsTest, AByteBufferReadsWhatWasWrittenUntilItIsClosed) {
     EXPECT_THAT(ErrorOf("buffer:ReadInt()"), HasSubstr("ByteBuffer.ReadInt: 4 bytes wanted, 2 left"));
     EXPECT_EQ(Eval<std::string>("buffer:ReadBytes(buffer.remaining)"), "hi");
     EXPECT_THAT(ErrorOf("buffer:Close(); buffer:Close(); buffer:ToBytes()"), HasSubstr("the buffer is closed"));
+}
+
+TEST_F(CoreBindingsTest, ScriptsShareThePreferenceStoreWithTheFrameworkUnprefixed) {
+    Preferences::SetInt("level", 3);
+    Run(R"(
+        assert(Preferences.GetInt("level") == 3 and Preferences.GetInt("gold", 7) == 7 and Preferences.GetString("x") == "")
+        Preferences.SetFloat("volume", 0.5) Preferences.SetString("name", "Lan") GamePrefs.SetInt("level", 9)
+        assert(Preferences.Has("_level") and not Preferences.Has("gold"))
+        Preferences.Delete("level")
+        assert(Preferences.Save())
+    )");
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.5F);
+    EXPECT_EQ(Preferences::GetString("name"), "Lan");
+    EXPECT_THAT(ReadFile(DataFolder() / "prefs.json"),
+                AllOf(HasSubstr(R"("name")"), HasSubstr("_level"), Not(HasSubstr(R"("level")"))));
+
+    Run("Preferences.DeleteAll()");
+    EXPECT_FALSE(Preferences::Has("_level") || Preferences::Has("volume"));
 }
 
 }  // namespace

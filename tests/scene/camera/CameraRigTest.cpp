@@ -32,6 +32,7 @@ TEST_F(CameraRigTest, GesturesStayWithinBoundsAndAreKeptUntilAReset) {
     Run("zoom:UpdateZoom(500)");
     EXPECT_EQ(Preferences::GetFloat("CAMERQ_ZOOM_DISTANCE"), 11);
     EXPECT_EQ(Preferences::GetFloat("CAMERQ_ZOOM_ANGLE"), 32);
+    EXPECT_EQ(Eval<float>("Preferences.GetFloat(CameraZoom.CAMERQ_ZOOM_ANGLE, 0)"), 32);
     Run("zoom:UpdateZoom(-500)");
     EXPECT_EQ(config->cameraDistance, 17);
     EXPECT_EQ(config->cameraAngle, 38);
