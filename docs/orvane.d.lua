@@ -863,6 +863,15 @@ function DataAnalysisToSDK:SendGameDataToSDK(text, text_2) end
 ---@param entries table<string, string>
 function DataAnalysisToSDK:SendGameDataToSDK(text, entries) end
 
+---@class DateTime
+---@field milliseconds integer read-only
+---@field seconds integer read-only
+DateTime = {}
+
+---@param text string
+---@return string
+function DateTime:Text(text) end
+
 ---@class DelayDestroyInfo
 ---@field delay number read-only
 ---@field canPool boolean read-only
@@ -4183,12 +4192,46 @@ Tick = {}
 ---@param number number
 function Tick:Update(number) end
 
+---@class TimeManager
+---@field instance TimeManager static read-only
+---@field startupTime integer read-only
+---@field nowMillisecond integer read-only
+---@field nowSecond integer read-only
+TimeManager = {}
+
+---@param integer integer
+function TimeManager:SetStartupTime(integer) end
+
+---@param integer integer
+---@return integer
+function TimeManager:GetMillisecondSinceStartup(integer) end
+
+---@param integer integer
+---@return integer
+function TimeManager:GetSecondSinceStartup(integer) end
+
+---@param integer integer
+---@return integer
+function TimeManager:GetNowMillisecondSince(integer) end
+
+---@param integer integer
+---@return integer
+function TimeManager:GetNowSecondSince(integer) end
+
+---@return DateTime
+function TimeManager:GetServerDateTime() end
+
+---@param integer integer
+---@return DateTime
+function TimeManager:GetDateTime(integer) end
+
 ---@class TimeUtil
 ---@field ONE_MS_IN_SECOND number constant
 ---@field MILLISECOND number constant
 ---@field SECOND number constant
 ---@field MINUTE number constant
 ---@field HOUR number constant
+---@field beginDateTime TimeUtil constant
 TimeUtil = {}
 
 ---@param integer integer

@@ -9,6 +9,7 @@
 #include "engine/core/frame/Screen.h"
 #include "engine/core/objects/Layers.h"
 #include "engine/core/objects/SceneObject.h"
+#include "engine/core/values/DateTime.h"
 #include "engine/core/values/Format.h"
 #include "engine/script/binding/Binder.h"
 #include "engine/script/modules/ByteBuffer.h"
@@ -128,6 +129,14 @@ void BindServices(Binder& lua) {
         .Static("WasKeyReleased", Pick<Key>(&Input::WasReleased));
 }
 
+void BindDateTime(Binder& lua) {
+    lua.Value<DateTime>("DateTime")
+        .ReadOnly("milliseconds", &DateTime::Milliseconds)
+        .ReadOnly("seconds", &DateTime::Seconds)
+        .Method("Text", &DateTime::Text)
+        .Method("__eq", [](DateTime a, DateTime b) { return a == b; });
+}
+
 void BindPreferences(Binder& lua) {
     lua.Table("Preferences")
         .Static("GetInt", &Preferences::GetInt)
@@ -175,6 +184,7 @@ void BindCore(Binder& lua) {
     BindHierarchy(lua);
     BindPlacement(lua);
     BindServices(lua);
+    BindDateTime(lua);
     BindPreferences(lua);
     BindByteBuffer(lua);
 }

@@ -5,6 +5,7 @@
 #include "app/config/UserConfig.h"
 #include "app/scripting/EventManager.h"
 #include "app/ticks/Tick.h"
+#include "app/ticks/TimeManager.h"
 #include "bindings/Bindings.h"
 #include "bindings/ScriptFormat.h"
 #include "engine/script/binding/Binder.h"
@@ -25,6 +26,19 @@ void BindEngine(Binder& lua) {
         .Method("Update", &Tick::Update)
         .Property("isValid", &Tick::isValid)
         .Property("isPause", &Tick::isPause);
+
+    lua.Class<TimeManager>("TimeManager")
+        .StaticProperty("instance", &TimeManager::instance)
+        .ReadOnly("startupTime", &TimeManager::startupTime)
+        .ReadOnly("nowMillisecond", &TimeManager::nowMillisecond)
+        .ReadOnly("nowSecond", &TimeManager::nowSecond)
+        .Method("SetStartupTime", &TimeManager::SetStartupTime)
+        .Method("GetMillisecondSinceStartup", &TimeManager::GetMillisecondSinceStartup)
+        .Method("GetSecondSinceStartup", &TimeManager::GetSecondSinceStartup)
+        .Method("GetNowMillisecondSince", &TimeManager::GetNowMillisecondSince)
+        .Method("GetNowSecondSince", &TimeManager::GetNowSecondSince)
+        .Method("GetServerDateTime", &TimeManager::GetServerDateTime)
+        .Method("GetDateTime", &TimeManager::GetDateTime);
 
     lua.Class<Engine>("Engine")
         .StaticProperty("instance", &Engine::instance)

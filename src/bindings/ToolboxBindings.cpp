@@ -56,6 +56,7 @@ void BindHelpers(Binder& lua) {
         .Constant("SECOND", TimeUtil::SECOND)
         .Constant("MINUTE", TimeUtil::MINUTE)
         .Constant("HOUR", TimeUtil::HOUR)
+        .Constant("beginDateTime", TimeUtil::beginDateTime)
         .Static("SecondToMinute", &TimeUtil::SecondToMinute)
         .Static("SecondToHourString", &TimeUtil::SecondToHourString)
         .Static("SecondToHourMinSecString", &TimeUtil::SecondToHourMinSecString)

@@ -119,6 +119,7 @@ local Makers = {
     CodeProgress = function() return CodeProgress(Nothing) end,
     Color = function() return Color(1, 0.5, 0) end,
     Component = function() return Fitting("Label") end,
+    DateTime = function() return TimeUtil.beginDateTime end,
     FileRecord = function() return FileTool.GetFileInfo("probe") end,
     Font = function() return Font.default end,
     Grid = function() return Terrain().grid end,

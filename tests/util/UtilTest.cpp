@@ -76,7 +76,10 @@ TEST_F(UtilTest, ClockTextsTruncateAndOnlyTimeUtilCountsLocalTime) {
             {"TimeUtil.GetStrForTime('0', 'yyyy HH')", "1970 00"},
             {"TimeUtil.GetTimeForStr('1970-01-02 00:01', 'yyyy-MM-dd HH:mm')", "86460"},
             {"math.floor((TimeUtil.GetTime() - Util.GetTime() / 1000) / 3600 + 0.5)", "7"},
-            {"Util.GetCurrTime():gsub('%d', '0'), nil", "00:00:00.000"}});
+            {"Util.GetCurrTime():gsub('%d', '0'), nil", "00:00:00.000"},
+            {"TimeUtil.beginDateTime:Text('yyyy-MM-dd HH:mm:ss') .. ' ' .. TimeUtil.beginDateTime.seconds",
+             "1970-01-01 00:00:00 0"},
+            {"TimeUtil.beginDateTime == TimeManager.instance:GetDateTime(-7 * 3600000)", "true"}});
 }
 
 TEST_F(UtilTest, PreferencesArePrefixedAndSavedAtOnce) {

@@ -6,7 +6,7 @@
 #include "app/ticks/TickManager.h"
 #include "app/ticks/TimeManager.h"
 #include "app/ticks/Timer.h"
-#include "support/EngineTest.h"
+#include "support/ScriptTest.h"
 
 namespace orvane::test {
 namespace {
@@ -85,6 +85,30 @@ TEST_F(TickTest, ServerClockRunsOnFromItsAnchor) {
     EXPECT_EQ(clock.GetNowSecondSince(86'400'000), 2);
     EXPECT_EQ(clock.GetServerDateTime().Text("yyyy-MM-dd HH:mm:ss.fff"), "1970-01-02 07:00:02.400");
     EXPECT_THROW(clock.GetNowMillisecondSince(INT64_MIN), std::out_of_range);
+}
+
+using ServerClockTest = ScriptTest;
+
+TEST_F(ServerClockTest, ScriptsAnchorTheClockAndReadItsDates) {
+    setenv("TZ", "ICT-7", 1);
+    tzset();
+    RunFrames(3);
+    Run("clock = TimeManager.instance clock:SetStartupTime(86400900)");
+    RunFrames(48);
+
+    EXPECT_EQ(TimeManager::instance().startupTime(), 86'400'900);
+    for (const char* truth : {
+             "clock == TimeManager.instance and clock.startupTime == 86400900",
+             "clock.nowMillisecond == 86402400 and clock.nowSecond == 86401",
+             "clock:GetMillisecondSinceStartup(86399000) == -1900 and clock:GetSecondSinceStartup(86399000) == -1",
+             "clock:GetNowMillisecondSince(86400000) == 2400 and clock:GetNowSecondSince(86400000) == 2",
+             "clock:GetServerDateTime():Text('yyyy-MM-dd HH:mm:ss.fff') == '1970-01-02 07:00:02.400'",
+             "clock:GetDateTime(1500).milliseconds == 25201500 and clock:GetDateTime(0) ~= clock:GetDateTime(1)",
+         }) {
+        EXPECT_TRUE(Eval<bool>(truth)) << truth;
+    }
+    EXPECT_THAT(ErrorOf("clock:SetStartupTime('-9223372036854775808')"), HasSubstr("TimeManager.SetStartupTime"));
+    EXPECT_EQ(TimeManager::instance().startupTime(), 86'400'900);
 }
 
 TEST_F(TickTest, DelayHidesItsHierarchyAndThenShowsAllOfIt) {
