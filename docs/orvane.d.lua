@@ -4,7 +4,11 @@
 
 ---@class AStar
 ---@field COST_MAXVALUE number constant
+---@overload fun(grid?: Grid): AStar
 AStar = {}
+
+---@param grid? Grid
+function AStar:InitGrid(grid) end
 
 ---@param number number
 ---@param number_2 number
@@ -704,6 +708,11 @@ CarrierInfo = {}
 
 ---@return integer
 function CarrierInfo:GetId() end
+
+---@class Cell
+---@field row integer read-only
+---@field col integer read-only
+Cell = {}
 
 ---@class CenterOnChild: Component, Object
 ---@field springStrength number
@@ -1505,11 +1514,19 @@ function GetObjectC_UI.GetAdditionColor() end
 function GetObjectC_UI.GetAppStorePayItemStr() end
 
 ---@class Grid
+---@field SIDE_LENGTH number constant
+---@field SEARCH_UNIT number constant
+---@field GRID_SIZE_HALF number constant
 ---@field gridWidth integer read-only
 ---@field gridHeight integer read-only
 ---@field OffsetX number read-only
 ---@field OffsetY number read-only
 Grid = {}
+
+---@param integer integer
+---@param integer_2 integer
+---@return GridNode
+function Grid:CreateNode(integer, integer_2) end
 
 ---@param number number
 ---@return integer
@@ -1528,6 +1545,122 @@ function Grid:getNode(number, number_2) end
 ---@param integer_2 integer
 ---@return GridNode?
 function Grid:getNodeBy(integer, integer_2) end
+
+---@param integer integer
+---@param integer_2 integer
+---@return GridNode?
+function Grid:getAbleNode(integer, integer_2) end
+
+---@param number number
+---@param number_2 number
+---@param value? any
+---@return GridNode?
+---@return boolean
+function Grid:getAbleNodeBy(number, number_2, value) end
+
+---@param integer integer
+---@param integer_2 integer
+---@return GridNode?
+function Grid:AmendNode(integer, integer_2) end
+
+---@param number number
+---@param number_2 number
+---@return integer
+function Grid:GetPointAreaId(number, number_2) end
+
+---@param integer integer
+---@param integer_2 integer
+---@return boolean
+function Grid:IsWalkable(integer, integer_2) end
+
+---@param number number
+---@param number_2 number
+---@return boolean
+function Grid:IsWalkable(number, number_2) end
+
+---@param vector2 Vector2
+---@return boolean
+function Grid:IsWalkable(vector2) end
+
+---@param vector3 Vector3
+---@return boolean
+function Grid:IsWalkable(vector3) end
+
+---@param integer integer
+---@param integer_2 integer
+---@param integer_3 integer
+---@return boolean
+function Grid:balkRound(integer, integer_2, integer_3) end
+
+---@param integer integer
+---@param integer_2 integer
+---@return boolean
+function Grid:CanWalkRound(integer, integer_2) end
+
+---@param number number
+---@param number_2 number
+---@param number_3 number
+---@param number_4 number
+---@param integer integer
+---@return boolean
+function Grid:isBalkPath(number, number_2, number_3, number_4, integer) end
+
+---@param gridNode GridNode
+---@param gridNode_2 GridNode
+---@return boolean
+function Grid:isBalkPath(gridNode, gridNode_2) end
+
+---@param number number
+---@param number_2 number
+---@return boolean
+function Grid.CheckInTerrain(number, number_2) end
+
+---@param vector3 Vector3
+---@return boolean
+function Grid.CheckInTerrain(vector3) end
+
+---@param number number
+---@return number
+function Grid._StandardAngle(number) end
+
+---@param integer integer
+---@param integer_2 integer
+---@param number number
+---@return Cell
+function Grid.GetNodePosByAngelEx(integer, integer_2, number) end
+
+---@param integer integer
+---@param integer_2 integer
+---@param integer_3 integer
+---@param integer_4 integer
+---@return integer
+function Grid.GetNodeAngel(integer, integer_2, integer_3, integer_4) end
+
+---@param integer integer
+---@param integer_2 integer
+---@param integer_3 integer
+---@param integer_4 integer
+---@return integer
+function Grid:_GetLeanAngel(integer, integer_2, integer_3, integer_4) end
+
+---@param number number
+---@param number_2 number
+---@param number_3 number
+---@param number_4 number
+---@return number
+function Grid:GetCanMoveAngel(number, number_2, number_3, number_4) end
+
+---@param vector3 Vector3
+---@param integer integer
+---@param number number
+---@return Vector3
+function Grid:GetOffsetEnable(vector3, integer, number) end
+
+---@param vector3 Vector3
+---@param number number
+---@param number_2 number
+---@return Vector3
+function Grid:GetWalkPoint(vector3, number, number_2) end
 
 ---@class GridLayout: ChildLayout, Component, Object
 ---@field cellSize Vector2

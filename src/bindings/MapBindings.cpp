@@ -6,7 +6,22 @@ namespace orvane {
 namespace {
 
 using engine::Binder;
+using engine::Pick;
+using engine::Vector2;
 using engine::Vector3;
+
+/// The scripts get whether the cell was amended as a second result, and may pass anything in its place.
+std::pair<std::optional<GridNode>, bool> GetAbleNodeBy(const Grid& grid, float x, float y,
+                                                       const engine::ScriptValue& /*hasAmend*/) {
+    bool hasAmend = false;
+    std::optional<GridNode> node = grid.getAbleNodeBy(x, y, &hasAmend);
+    return {std::move(node), hasAmend};
+}
+
+/// The scripts pass a speed, which plays no part.
+float GetCanMoveAngel(const Grid& grid, float x, float y, float angle, float /*speed*/) {
+    return grid.GetCanMoveAngel(x, y, angle);
+}
 
 void BindGrid(Binder& lua) {
     lua.Value<GridNode>("GridNode")
@@ -20,15 +35,42 @@ void BindGrid(Binder& lua) {
         .Method("ToString", &GridNode::ToString)
         .Method("__tostring", &GridNode::ToString);
 
+    lua.Value<Cell>("Cell").ReadOnly("row", &Cell::row).ReadOnly("col", &Cell::col);
+
     lua.Class<Grid>("Grid")
+        .Constant("SIDE_LENGTH", Grid::SIDE_LENGTH)
+        .Constant("SEARCH_UNIT", Grid::SEARCH_UNIT)
+        .Constant("GRID_SIZE_HALF", Grid::GRID_SIZE_HALF)
         .Property("gridWidth", &Grid::gridWidth)
         .Property("gridHeight", &Grid::gridHeight)
         .Property("OffsetX", &Grid::OffsetX)
         .Property("OffsetY", &Grid::OffsetY)
+        .Method("CreateNode", &Grid::CreateNode)
         .Method("toRow", &Grid::toRow)
         .Method("toCol", &Grid::toCol)
         .Method("getNode", &Grid::getNode)
-        .Method("getNodeBy", &Grid::getNodeBy);
+        .Method("getNodeBy", &Grid::getNodeBy)
+        .Method("getAbleNode", &Grid::getAbleNode)
+        .Method("getAbleNodeBy", &GetAbleNodeBy)
+        .Method("AmendNode", &Grid::AmendNode)
+        .Method("GetPointAreaId", &Grid::GetPointAreaId)
+        .Method("IsWalkable", Pick<int, int>(&Grid::IsWalkable))
+        .Method("IsWalkable", Pick<float, float>(&Grid::IsWalkable))
+        .Method("IsWalkable", Pick<Vector2>(&Grid::IsWalkable))
+        .Method("IsWalkable", Pick<Vector3>(&Grid::IsWalkable))
+        .Method("balkRound", &Grid::balkRound)
+        .Method("CanWalkRound", &Grid::CanWalkRound)
+        .Method("isBalkPath", Pick<float, float, float, float, int>(&Grid::isBalkPath))
+        .Method("isBalkPath", Pick<const GridNode&, const GridNode&>(&Grid::isBalkPath))
+        .Static("CheckInTerrain", Pick<float, float>(&Grid::CheckInTerrain))
+        .Static("CheckInTerrain", Pick<Vector3>(&Grid::CheckInTerrain))
+        .Static("_StandardAngle", &Grid::_StandardAngle)
+        .Static("GetNodePosByAngelEx", &Grid::GetNodePosByAngelEx)
+        .Static("GetNodeAngel", &Grid::GetNodeAngel)
+        .Method("_GetLeanAngel", &Grid::_GetLeanAngel)
+        .Method("GetCanMoveAngel", &GetCanMoveAngel)
+        .Method("GetOffsetEnable", &Grid::GetOffsetEnable)
+        .Method("GetWalkPoint", &Grid::GetWalkPoint);
 }
 
 /// The scripts get nil for no path.
@@ -54,7 +96,11 @@ std::pair<bool, float> Raycast(Vector3 pos, const engine::ScriptValue& /*y*/) {
 
 void BindMap(Binder& lua) {
     BindGrid(lua);
-    lua.Class<AStar>("AStar").Constant("COST_MAXVALUE", AStar::COST_MAXVALUE).Method("FindPath", &FindGridPath);
+    lua.Class<AStar>("AStar")
+        .Constant("COST_MAXVALUE", AStar::COST_MAXVALUE)
+        .Constructor<std::shared_ptr<const Grid>>()
+        .Method("InitGrid", &AStar::InitGrid)
+        .Method("FindPath", &FindGridPath);
 
     lua.Class<MapTerrain>("MapTerrain")
         .Constant("OBSTACLE_FLG", MapTerrain::OBSTACLE_FLG)

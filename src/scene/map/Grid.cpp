@@ -33,11 +33,6 @@ int ToIndex(float coordinate, float offset) {
     return engine::ToInt(index).value_or(std::numeric_limits<int>::min());
 }
 
-float _StandardAngle(float angle) {
-    if (angle > 180) return angle - 360;
-    return angle < -180 ? angle + 360 : angle;
-}
-
 /// A direction in grid coordinates.
 Vector2 Heading(float degrees) {
     const float radians = glm::radians(degrees);
@@ -191,6 +186,11 @@ bool Grid::CheckInTerrain(float x, float z) {
     return engine::Physics::Cast({{x, 100, z}, -engine::kUp}, 200, AssetConst::PHY_LAYER()).has_value();
 }
 
+float Grid::_StandardAngle(float angle) {
+    if (angle > 180) return angle - 360;
+    return angle < -180 ? angle + 360 : angle;
+}
+
 Cell Grid::GetNodePosByAngelEx(int row, int col, float angle) {
     angle = _StandardAngle(angle);
     if (!(angle <= 180)) {
@@ -208,7 +208,6 @@ int Grid::GetNodeAngel(int row, int col, int tRow, int tCol) {
     return static_cast<int>(radians * 180 / std::numbers::pi);
 }
 
-/// The direction to the first side of the target, across the step, where a character can stand.
 int Grid::_GetLeanAngel(int row, int col, int tRow, int tCol) const {
     for (const int side : {-1, 1}) {
         const Cell beside = row == tRow ? Cell{tRow + side, tCol} : Cell{tRow, tCol + side};

@@ -97,11 +97,16 @@ public:
     static bool CheckInTerrain(float x, float z);
     static bool CheckInTerrain(engine::Vector3 point) { return CheckInTerrain(point.x, point.z); }
 
+    /// Turns an angle that lies beyond 180 degrees either way by a whole turn, once.
+    static float _StandardAngle(float angle);
     /// The neighbour along an axis that lies nearest to a direction; the cell itself, with an error line, for an angle
     /// that is none.
     static Cell GetNodePosByAngelEx(int row, int col, float angle);
     /// The direction from one cell to another, cut to whole degrees.
     static int GetNodeAngel(int row, int col, int tRow, int tCol);
+    /// The direction from a cell to the first side of a neighbour, across the step, where a character can stand; to the
+    /// neighbour itself when neither side will do.
+    int _GetLeanAngel(int row, int col, int tRow, int tCol) const;
     /// The direction in which a character at a grid point can move when it wants to go in `angle`.
     float GetCanMoveAngel(float x, float y, float angle) const;
     /// A world point moved by `speed`, 5 to 60 degrees off the heading, to the side that is free first; `pt` itself
@@ -125,7 +130,6 @@ private:
     void ReadCells(std::string_view bits);
     void ReadAreas(std::string_view areaData);
     void NoteWalls(int row, int col);
-    int _GetLeanAngel(int row, int col, int tRow, int tCol) const;
 
     int rows_ = 0;
     int cols_ = 0;

@@ -104,6 +104,72 @@ TEST_F(MapTerrainTest, TheFinderFollowsTheMapAndAnswersInGridCoordinates) {
     EXPECT_TRUE(Eval<bool>("finder:FindPath(2, 2, 2, 2) == nil"));
 }
 
+TEST_F(MapTerrainTest, TheGridAnswersTheScriptsInItsOwnCoordinates) {
+    walkmap::Picture field(9, ".........");
+    field[4].replace(4, 2, "##");
+    AddMap("field", field);
+    AddMap("niche", {".....", ".....", ".....", "...##", "#.###"});
+    AddSlope();
+    Enter("field");
+    Run("grid = terrain.grid");
+
+    for (const char* truth : {
+             "grid.SIDE_LENGTH == 1 and grid.SEARCH_UNIT == 0.5 and grid.GRID_SIZE_HALF == 0.5",
+             "not grid:IsWalkable(4, 4) and grid:IsWalkable(4, 3) and grid:IsWalkable(3.6, 4.4) == false",
+             "grid:IsWalkable(Vector2(4.4, 2.6)) and grid:IsWalkable(Vector3(5, 9, 4))",
+             "not grid:IsWalkable(Vector3(4, 9, 5)) and grid:IsWalkable(5.4, 3.6) == true",
+             "not grid:balkRound(4, 2, 1) and grid:balkRound(4, 2, 2) and grid:balkRound(2, 2, 2)",
+             "grid:CanWalkRound(4, 3) and not grid:CanWalkRound(4, 4)",
+             "not grid:isBalkPath(2, 2, 2, 6, -1) and grid:isBalkPath(4, 1, 4, 7, -1) and grid:isBalkPath(2, 2, 2, 6, "
+             "5)",
+             "not grid:isBalkPath(grid:getNodeBy(2, 2), grid:getNodeBy(2, 6))",
+             "grid:getAbleNode(4, 4) == nil and grid:getAbleNode(4, 3).col == 3",
+             "grid:AmendNode(4, 4).col == 3 and grid:GetPointAreaId(4, 4) == 1 and grid:GetPointAreaId(-9, -9) == 1",
+             "Grid.CheckInTerrain(19, 1) and not Grid.CheckInTerrain(Vector3(-1, 0, 1))",
+             "Grid._StandardAngle(190) == -170 and Grid._StandardAngle(-190) == 170 and Grid._StandardAngle(541) == "
+             "181",
+             "Grid.GetNodePosByAngelEx(3, 4, 134).col == 5 and Grid.GetNodePosByAngelEx(3, 4, 135).row == 2",
+             "Grid.GetNodeAngel(0, 0, -1, 1) == 135",
+             "grid:GetWalkPoint(Vector3(0.2, 9, 4.1), 90, 10) == Vector3(3, 0, 4)",
+         }) {
+        EXPECT_TRUE(Eval<bool>(truth)) << truth;
+    }
+    Run("amended = {grid:getAbleNodeBy(4, 4)} kept = {grid:getAbleNodeBy(2.2, 1.9, false)}");
+    EXPECT_TRUE(Eval<bool>("amended[1].col == 3 and amended[2] and kept[1].col == 2 and kept[2] == false"));
+    Run("nudged = grid:GetOffsetEnable(Vector3(1, 7, 1), 0, 3)");
+    EXPECT_NEAR(Eval<float>("math.deg(math.atan2(nudged.x - 1, nudged.z - 1))"), -5, 1e-3);
+    EXPECT_NEAR(Eval<float>("nudged.y"), 0.5, 1e-4);
+
+    EXPECT_EQ(Eval<Vector2>("grid:CreateNode(4, 4).point"), Vector2(3.5, 3.5));
+    EXPECT_TRUE(MapTerrain::GetInstance().grid()->IsWalkable(4, 4));
+    EXPECT_THAT(ErrorOf("grid:CreateNode(9, 0)"), HasSubstr("outside the walk grid"));
+
+    Enter("niche");
+    Run("niche = terrain.grid");
+    EXPECT_EQ(Eval<float>("niche:GetCanMoveAngel(2, 2, 10, 1)"), -45);
+    EXPECT_EQ(Eval<int>("niche:_GetLeanAngel(2, 2, 3, 2)"), -45);
+    EXPECT_TRUE(Eval<bool>("grid:IsWalkable(4, 4) and not niche:IsWalkable(4, 4)"));
+}
+
+TEST_F(MapTerrainTest, AFinderOfTheScriptsKeepsItsGrid) {
+    walkmap::Picture field(9, ".........");
+    field[4][4] = '#';
+    AddMap("field", field);
+    AddMap("wall", walkmap::Picture(9, "....#...."));
+    Enter("field");
+    Run("own, other = AStar(terrain.grid), AStar()");
+    EXPECT_THAT(ErrorOf("other:FindPath(4, 1, 4, 7)"), HasSubstr("no walk grid"));
+    Run("other:InitGrid(terrain.grid)");
+    Enter("wall");
+
+    EXPECT_TRUE(Eval<bool>("terrain.astar:FindPath(4, 1, 4, 7) == nil"));
+    for (const char* finder : {"own", "other"}) {
+        const auto path = Eval<std::vector<Vector2>>(Format("{0}:FindPath(4, 1, 4, 7)", finder));
+        EXPECT_GT(path.size(), 1U) << finder;
+        EXPECT_EQ(path.back(), Vector2(4, 7)) << finder;
+    }
+}
+
 TEST_F(MapTerrainTest, QuestionsTakeRowsFromZAndColumnsFromX) {
     AddMap("yard", {"..#.", "..#."});
     Enter("yard");
