@@ -282,6 +282,25 @@ AssetType = {
 ---@field channelId string static
 ---@field alertDepth integer static
 ---@field alertDepth2 integer static
+---@field _loadPanel Component? read-only
+---@field vm VersionMgr? read-only
+---@field am AssetMgr? read-only
+---@field currentState UpdateState read-only
+---@field useUpdate boolean read-only
+---@field totalDes string read-only
+---@field unit number read-only
+---@field unitDes string read-only
+---@field state string read-only
+---@field reUpdate boolean read-only
+---@field reCheckCB function? read-only
+---@field reClearFlg integer read-only
+---@field startUpdateTime integer read-only
+---@field _www Download? read-only
+---@field msg4 string read-only
+---@field msg5 string read-only
+---@field m_lastSendPercentValue integer read-only
+---@field m_RecordDownloadResourcesHalf boolean read-only
+---@field m_RecordUnzipResourcesHalf boolean read-only
 AssetsBehaviour = {}
 
 ---@param text string
@@ -950,6 +969,13 @@ function DownLoadFile.StopDecompressThreader() end
 
 ---@return string
 function DownLoadFile.GetLocalAssetPath() end
+
+---@class Download
+---@field address string read-only
+---@field progress number read-only
+---@field error string read-only
+---@field text string read-only
+Download = {}
 
 ---@class DragItem: Component, Object
 ---@field interactable boolean

@@ -1,8 +1,11 @@
+#include "assets/AssetMgr.h"
 #include "bindings/Bindings.h"
 #include "engine/content/Bundle.h"
 #include "engine/script/binding/Binder.h"
+#include "engine/web/Download.h"
 #include "update/AssetsBehaviour.h"
 #include "update/VersionMgr.h"
+#include "update/screens/LoadingPanel.h"
 
 namespace orvane {
 namespace {
@@ -84,12 +87,37 @@ void BindVersionMgr(Binder& lua) {
 }
 
 void BindFrontEnd(Binder& lua) {
+    lua.Class<engine::Download>("Download")
+        .ReadOnly("address", &engine::Download::Address)
+        .ReadOnly("progress", &engine::Download::Progress)
+        .ReadOnly("error", &engine::Download::Error)
+        .ReadOnly("text", &engine::Download::Text);
+
     using Self = AssetsBehaviour;
     lua.Class<Self>("AssetsBehaviour")
         .StaticProperty("instance", &Self::instance)
         .StaticProperty("channelId", &Self::channelId)
         .StaticProperty("alertDepth", &Self::alertDepth)
         .StaticProperty("alertDepth2", &Self::alertDepth2)
+        .ReadOnly("_loadPanel", [](Self& self) -> engine::Component* { return self.loadPanel(); })
+        .ReadOnly("vm", &Self::vm)
+        .ReadOnly("am", &Self::am)
+        .ReadOnly("currentState", &Self::currentState)
+        .ReadOnly("useUpdate", &Self::useUpdate)
+        .ReadOnly("totalDes", &Self::totalDes)
+        .ReadOnly("unit", &Self::unit)
+        .ReadOnly("unitDes", &Self::unitDes)
+        .ReadOnly("state", &Self::state)
+        .ReadOnly("reUpdate", &Self::reUpdate)
+        .ReadOnly("reCheckCB", &Self::reCheckCB)
+        .ReadOnly("reClearFlg", &Self::reClearFlg)
+        .ReadOnly("startUpdateTime", [](Self& self) { return self.reports().startUpdateTime(); })
+        .ReadOnly("_www", &Self::storeList)
+        .ReadOnly("msg4", &Self::msg4)
+        .ReadOnly("msg5", &Self::msg5)
+        .ReadOnly("m_lastSendPercentValue", [](Self& self) { return self.reports().lastPercent(); })
+        .ReadOnly("m_RecordDownloadResourcesHalf", [](Self& self) { return self.reports().halfDownloaded(); })
+        .ReadOnly("m_RecordUnzipResourcesHalf", [](Self& self) { return self.reports().halfUnpacked(); })
         .Static("Alert",
                 [](Text title, Text msg, Action onOk, std::optional<bool> isupdate) {
                     Self::Alert(title, msg, std::move(onOk), isupdate.value_or(false));

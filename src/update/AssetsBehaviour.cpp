@@ -89,7 +89,8 @@ void ApplyOverride(std::string_view fileName, std::string& baseUrl) {
 AssetsBehaviour::SizeUnit AssetsBehaviour::SizeUnit::For(std::int64_t bytes) {
     constexpr int kMebibyte = 1 << 20;
     if (bytes < 500) return {};  // bytes indeed: players are shown nearly every size in MB
-    return {"MB", kMebibyte, bytes < 10 * kMebibyte ? "{0:.2f}" : "{0:.1f}"};
+    if (bytes < 10 * kMebibyte) return {"MB", kMebibyte, "{0:.2f}", "F2"};
+    return {"MB", kMebibyte, "{0:.1f}", "F1"};
 }
 
 std::string AssetsBehaviour::SizeUnit::Number(std::int64_t bytes) const {
@@ -172,6 +173,22 @@ void AssetsBehaviour::DestroyLoadPanel() {
     AssetMgr::instance().UnLoadAsset(kLoadPanelPath, true, 1);
 }
 
+VersionMgr* AssetsBehaviour::vm() const {
+    return initialized_ ? &GetVersionMgr() : nullptr;
+}
+
+AssetMgr* AssetsBehaviour::am() const {
+    return initialized_ ? &AssetMgr::instance() : nullptr;
+}
+
+std::string AssetsBehaviour::msg4() const {
+    return msg4_.value_or(Say(Phrase::FirstRun));
+}
+
+std::string AssetsBehaviour::msg5() const {
+    return msg5_.value_or(Say(Phrase::Preloading));
+}
+
 std::string AssetsBehaviour::GetClientVersion() const {
     return initialized_ ? GetVersionMgr().GetShowVersion() : "--";
 }
@@ -191,8 +208,8 @@ std::optional<std::string> AssetsBehaviour::StateText(UpdateState state) const {
         case UpdateState::check: return Say(Phrase::Checking);
         case UpdateState::load: return Say(Phrase::Downloading);
         case UpdateState::code: return Say(Phrase::Unpacking);
-        case UpdateState::deCodeApp: return msg4_ ? *msg4_ : Say(Phrase::FirstRun);
-        case UpdateState::preload: return msg5_ ? *msg5_ : Say(Phrase::Preloading);
+        case UpdateState::deCodeApp: return msg4();
+        case UpdateState::preload: return msg5();
         case UpdateState::done: return Say(Phrase::Done);
         case UpdateState::error: return Say(Phrase::DownloadFailed);
         case UpdateState::errorGetVer: return Say(Phrase::CheckFailed);

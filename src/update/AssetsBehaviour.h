@@ -11,8 +11,13 @@
 #include "update/UpdateReports.h"
 #include "update/VersionMgr.h"
 
+namespace engine {
+class Download;
+}
+
 namespace orvane {
 
+class AssetMgr;
 class LoadingPanel;
 
 /// The face of the update: starts `VersionMgr`, shows its states and progress on the loading screen, and asks the
@@ -58,6 +63,29 @@ public:
     /// On iOS, asks the device side for them.
     void GetTipsMsg();
 
+    // What the scripts may read of the road.
+    LoadingPanel* loadPanel() const { return loadPanel_.Get(); }
+    /// From `Init` on; null before.
+    VersionMgr* vm() const;
+    AssetMgr* am() const;
+    UpdateState currentState() const { return currentState_; }
+    bool useUpdate() const { return useUpdate_; }
+    /// The unit in which sizes are shown, what a size is divided by for it, and the number's format: "", "F2" or "F1".
+    std::string_view totalDes() const { return unit_.name; }
+    float unit() const { return unit_.divisor; }
+    std::string_view unitDes() const { return unit_.description; }
+    /// The text of the state, which the loading screen shows.
+    const std::string& state() const { return stateText_; }
+    bool reUpdate() const { return reUpdate_; }
+    const Action& reCheckCB() const { return reCheckCB_; }
+    int reClearFlg() const { return reClearFlg_; }
+    /// The request for the store's links, while it is pending.
+    const std::shared_ptr<engine::Download>& storeList() const { return storeList_; }
+    /// The state texts of the first-run reset and of the preload.
+    std::string msg4() const;
+    std::string msg5() const;
+    const UpdateReports& reports() const { return reports_; }
+
 private:
     /// How a number of bytes is shown.
     struct SizeUnit {
@@ -67,6 +95,7 @@ private:
         std::string_view name = "KB";
         float divisor = 1024;
         std::string_view format = "{0}";
+        std::string_view description;  ///< `format` as the scripts know it
     };
 
     AssetsBehaviour() = default;

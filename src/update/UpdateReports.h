@@ -18,6 +18,12 @@ public:
     void Unpacked(float fraction);
     void RoadEnded() { startUpdateTime_ = 0; }
 
+    std::int64_t startUpdateTime() const { return startUpdateTime_; }
+    /// The last download percentage reported, a multiple of 10.
+    int lastPercent() const { return lastPercent_; }
+    bool halfDownloaded() const { return halfDownloaded_; }
+    bool halfUnpacked() const { return halfUnpacked_; }
+
 private:
     /// Unix time at which the player accepted the download; 0 otherwise.
     std::int64_t startUpdateTime_ = 0;

@@ -36,6 +36,13 @@ std::string Phrase(int number) {
     return engine::Localization::Get(Format("AssetsBehaviour/desc_{0}", number));
 }
 
+using FrontEndTest = ScriptTest;
+
+TEST_F(FrontEndTest, BeforeTheRoadItHoldsNoServices) {
+    EXPECT_TRUE(Eval<bool>("AssetsBehaviour.instance.vm == nil and AssetsBehaviour.instance.am == nil"));
+    EXPECT_EQ(Eval<int>("AssetsBehaviour.instance.currentState"), static_cast<int>(UpdateState::none));
+}
+
 /// Runs the sample's first level in this process, against a server that can change its ways between two frames.
 class AssetsBehaviourThreads : public ScriptTest {
 protected:
@@ -189,6 +196,29 @@ TEST_F(AssetsBehaviourThreads, ShowsTheBytesOfTheWholeRoadAndWrapsWhenTheyWereUn
     EXPECT_EQ(Engine::instance()->luaStr, "for the scripts");
 }
 
+TEST_F(AssetsBehaviourThreads, TheScriptsReadHowTheRoadWent) {
+    game_.Release(App());
+    game_.Patch({{"Data/New.bytes", Noise(600'000)}});
+    Boot();
+    ASSERT_TRUE(ReachesVersion(2));
+
+    SetGlobal("done", Phrase(14));
+    SetGlobal("firstRun", Phrase(12));
+    SetGlobal("preloading", Phrase(13));
+    Run("front = AssetsBehaviour.instance");
+    for (const char* truth : {
+             "front.vm == VersionMgr.instance and front.am == AssetMgr.instance and front.useUpdate",
+             "front.currentState == UpdateState.done and front.state == done",
+             "front.totalDes == 'MB' and front.unit == 1048576 and front.unitDes == 'F2'",
+             "front.m_lastSendPercentValue == 100 and front.m_RecordDownloadResourcesHalf",
+             "front.m_RecordUnzipResourcesHalf and front.startUpdateTime == 0",
+             "front._loadPanel == nil and front._www == nil and front.reCheckCB == nil",
+             "not front.reUpdate and front.reClearFlg == 0 and front.msg4 == firstRun and front.msg5 == preloading",
+         }) {
+        EXPECT_TRUE(Eval<bool>(truth)) << truth;
+    }
+}
+
 TEST_F(AssetsBehaviourThreads, AReviewerSeesNeitherBarNorVersions) {
     game_.Write({{"Data/A.txt", "a"}, {"preloadFiles.txt", ";Data/A"}});
     game_.Release(App());
@@ -276,8 +306,10 @@ TEST_F(DuringPlayThreads, ARecheckCallsBackOnceOrTellsThePlayerToRestart) {
     for (const int calls : {1, 2}) {
         Run("front:RecheckUpdate(Count)");
         EXPECT_TRUE(Screen());
+        EXPECT_TRUE(Eval<bool>("front.reUpdate and front.reCheckCB == Count and front._loadPanel.owner ~= nil"));
         ASSERT_TRUE(Reaches(Format("calls == {0}", calls)));
         EXPECT_FALSE(Screen());
+        EXPECT_TRUE(Eval<bool>("front.reUpdate and front.reCheckCB == nil and front._loadPanel == nil"));
     }
 
     game_.Patch();
@@ -299,6 +331,7 @@ TEST_F(DuringPlayThreads, ARetriedRecheckClearsTheGameAndRestartsOnTheNewVersion
     server_.Behave();
     Click(kAlert);
     ASSERT_TRUE(RunUntil([&] { return camera.cullingMask == 0; }));
+    EXPECT_EQ(Eval<int>("front.reClearFlg"), 2);
     RunFrames();
     EXPECT_EQ(engine::Levels::Current(), "Loading");
     EXPECT_FALSE(LuaClientOVN::Instance());
@@ -309,6 +342,19 @@ TEST_F(DuringPlayThreads, ARetriedRecheckClearsTheGameAndRestartsOnTheNewVersion
 
     ASSERT_TRUE(ReachesVersion(2));
     EXPECT_EQ(Eval<std::string>("AssetsBehaviour.instance:GetClientVersion()"), "1.0.2");
+}
+
+TEST_F(DuringPlayThreads, TheStoreRequestOfARecheckIsHeldUntilItEnds) {
+    ReplaceFile(game_.Hosted("versionData.txt"), "default;2;2.0;1;2.0.1;");
+    server_.Misbehave("appUrlConfig", {.status = 404});
+    Run("front:RecheckUpdate(error)");
+    EXPECT_EQ(TextOf(kConfirm), Phrase(2));
+    EXPECT_TRUE(Eval<bool>("front._www == nil"));
+
+    Click(kConfirm);
+    EXPECT_THAT(Eval<std::string>("front._www.address"), HasSubstr("appUrlConfig"));
+    EXPECT_EQ(TextOf(kAlert), Phrase(4));
+    EXPECT_TRUE(Eval<bool>("front._www == nil"));
 }
 
 class AppSplitThreads : public AssetsBehaviourThreads {
