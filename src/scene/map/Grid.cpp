@@ -210,7 +210,8 @@ int Grid::GetNodeAngel(int row, int col, int tRow, int tCol) {
 
 int Grid::_GetLeanAngel(int row, int col, int tRow, int tCol) const {
     for (const int side : {-1, 1}) {
-        const Cell beside = row == tRow ? Cell{tRow + side, tCol} : Cell{tRow, tCol + side};
+        const auto next = [side](int index) { return engine::SaturateToInt(index + static_cast<double>(side)); };
+        const Cell beside = row == tRow ? Cell{next(tRow), tCol} : Cell{tRow, next(tCol)};
         if (CanWalkRound(beside.row, beside.col)) return GetNodeAngel(row, col, beside.row, beside.col);
     }
     return GetNodeAngel(row, col, tRow, tCol);

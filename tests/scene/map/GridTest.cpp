@@ -85,6 +85,10 @@ TEST_F(GridTest, AnAngleChoosesItsNeighbour) {
     EXPECT_THAT(TakeErrors(), ElementsAre(" angle 角度错误:181"));
     EXPECT_EQ(Grid::GetNodeAngel(0, 0, -1, 1), 135);
     EXPECT_EQ(Grid::GetNodeAngel(0, 0, 2, -1), -26);
+
+    const Grid grid = GridOf({"..."});
+    EXPECT_EQ(grid._GetLeanAngel(INT_MAX, 0, INT_MAX, 1), 90);
+    EXPECT_EQ(grid._GetLeanAngel(0, INT_MIN, 1, INT_MIN), 0);
 }
 
 TEST_F(GridTest, ACharacterSlidesAlongWhatBlocksIt) {
