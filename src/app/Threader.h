@@ -16,7 +16,7 @@ public:
     static inline std::atomic<int> theadSleepFunc = 10;
     static inline std::atomic<int> theadSleepStep = 200;
 
-    /// Returns at once.
+    /// Returns at once. A lone job's thread is joined in the first frame after the job has returned.
     static void RunFunc(Job job, bool aloneThread = false);
 
     /// Drops the jobs that wait, asks the running ones to stop, and returns when they have, so that nothing writes to

@@ -1,5 +1,11 @@
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <pthread.h>
+#include <unistd.h>
 
 #include "app/Threader.h"
 #include "engine/core/Threads.h"
@@ -10,6 +16,30 @@ namespace {
 
 using namespace std::chrono_literals;
 using ThreaderThreads = EngineTest;
+
+/// Whether the kernel still lists the thread among the process's tasks.
+bool IsLive(pid_t thread) {
+    return std::filesystem::exists("/proc/self/task/" + std::to_string(thread));
+}
+
+/// The process's address space, in bytes. A thread that has ended drops out of the kernel's list of tasks, but its
+/// stack stays mapped until it is joined; a joined thread's stack serves the next thread.
+std::size_t MappedBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:")) return std::stoull(line.substr(line.find_first_of("0123456789"))) * 1024;
+    }
+    return 0;
+}
+
+std::size_t OwnStackSize() {
+    pthread_attr_t attributes;
+    std::size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+    pthread_attr_getstacksize(&attributes, &size);
+    pthread_attr_destroy(&attributes);
+    return size;
+}
 
 TEST_F(ThreaderThreads, JobsRunInOrderAndOutliveOneThatThrows) {
     std::string order;
@@ -54,6 +84,20 @@ TEST_F(ThreaderThreads, ClearWaitsForRunningJobsAndDropsTheRest) {
     Threader::RunFunc([&] { ++ended; });
     ASSERT_TRUE(RunUntil([&] { return ended == 3; }));
     EXPECT_EQ(unwanted, 0);
+}
+
+TEST_F(ThreaderThreads, ALoneJobsThreadIsJoinedOnceItsJobHasReturned) {
+    std::atomic<std::size_t> stack = 0;
+    std::size_t mapped = 0;
+    for (int job = 0; job < 8; ++job) {
+        std::atomic<pid_t> thread = 0;
+        Threader::RunFunc([&] { thread = (stack = OwnStackSize(), gettid()); }, true);
+        ASSERT_TRUE(RunUntil([&] { return thread != 0 && !IsLive(thread); }));
+        RunFrames();
+        if (job == 0) mapped = MappedBytes();
+    }
+    ASSERT_GT(stack, 0U);
+    EXPECT_LT(MappedBytes(), mapped + stack) << "the seven later jobs ran on the first one's stack";
 }
 
 }  // namespace
