@@ -380,8 +380,10 @@ AssetMgr::Loaded AssetMgr::Harvest(LoadInfo& load) {
     if (load.rr) return {nullptr, SubjectOf(load.rr->Result())};
     const std::shared_ptr<engine::Download> download = std::move(load.www);
     if (!download->HasFailed()) {
-        const AssetInfo* entry = GetAssetIn(load.path);
-        if (entry && !entry->IsHollow()) return {entry->ab, entry->obj};
+        // A path cached while the download ran is taken as it is. Each request counts its reference when answered, so
+        // this lookup adds none, or every request of the load would hold two.
+        const PathIndex::Entry* cached = index_->Find(load.path);
+        if (cached && !cached->second.IsHollow()) return {cached->second.ab, cached->second.obj};
     }
     const Ref<Bundle> bundle = BundleCreater::GetBundleByWWW(*download, load.url);
     if (!bundle && !download->HasFailed()) ScriptLog::Error("AssetMgr: {0} is no bundle", download->Address());

@@ -28,7 +28,8 @@ namespace orvane {
 ///
 /// Scripts balance their releases against these rules. A reference is added by every lookup that finds an entry, even
 /// when a load follows; by every load that stores its result; and by every asynchronous request whose load brought a
-/// bundle or an object. Only `UnLoadAsset` with `full` releases any.
+/// bundle or an object, once, also when its path was cached while the load ran. Only `UnLoadAsset` with `full` releases
+/// any.
 ///
 /// `T` is the class that the caller wants; for a template it is `engine::SceneObject`. A failed load answers none, with
 /// an error line.

@@ -217,11 +217,12 @@ int Resourcer::GetPrefabAsync(std::string_view type, std::string_view name, Comp
 
 void Resourcer::RemoveAsync(int uid) {
     Books& books = TheBooks();
-    // The template's reference stays counted, as the scripts expect.
+    std::vector<std::shared_ptr<LoadInfo>> cancelled;
     for (std::shared_ptr<LoadInfo>& info : books.queueInstances) {
-        if (info->uid == uid) ObjectPool::ReturnInstance(std::move(info));
+        if (info->uid == uid) cancelled.push_back(std::move(info));
     }
     std::erase(books.queueInstances, nullptr);
+    for (std::shared_ptr<LoadInfo>& info : cancelled) Unqueue(std::move(info));
     std::erase_if(books.queueLoad, [&](const QueuedLoad& load) { return load.uid == uid; });
     AssetMgr::instance().RemoveAsync(uid);
 }
@@ -377,7 +378,14 @@ void Resourcer::ClearQueueLoad() {
 }
 
 void Resourcer::ClearQueueInstance() {
-    TheBooks().queueInstances.clear();
+    for (std::shared_ptr<LoadInfo>& info : std::exchange(TheBooks().queueInstances, {})) Unqueue(std::move(info));
+}
+
+void Resourcer::Unqueue(std::shared_ptr<LoadInfo> info) {
+    // The instance that would have carried the template's reference will not be made.
+    const std::string path = std::move(info->path);
+    ObjectPool::ReturnInstance(std::move(info));
+    Recycle(path);
 }
 
 void Resourcer::ClearAsset() {

@@ -113,7 +113,8 @@ public:
 
     /// Must run once in every frame, after `AssetMgr::Step`.
     static void Step();
-    /// Drops the pools, queues, records and scripts, without callbacks or releases: `AssetMgr::Clear` follows it.
+    /// Drops the pools, queues, records and scripts, without callbacks. Of the references it releases only those of
+    /// the instances that wait to be made: `AssetMgr::Clear` follows it.
     static void Clear();
 
     static std::string GetPathFormat(std::string_view type, std::string_view name);
@@ -196,7 +197,8 @@ public:
     static void ClearCache(std::string_view path);
     /// Carries out the delayed recycles now, and evicts every pool.
     static void ClearCacheAll();
-    /// None of these three calls back or releases.
+    /// None of these three calls back. The instances that wait to be made give back their templates' references, but
+    /// the instances that `ClearAsset` forgets keep theirs counted, as the scripts expect.
     static void ClearQueueLoad();
     static void ClearQueueInstance();
     static void ClearAsset();
@@ -248,6 +250,8 @@ private:
     static bool IsOnDevice(std::string_view path);
     static void ReleaseQueuedLoad();
     static bool IsQueued(std::string_view path);
+    /// Drops an instance that waits to be made, and releases the reference of its template.
+    static void Unqueue(std::shared_ptr<LoadInfo> info);
     static void RecycleScheduled(const Instance& instance, std::uint64_t serial);
     static void Unschedule(const Instance& instance);
 

@@ -175,15 +175,29 @@ TEST_F(AssetMgrTest, EveryLookupThatFindsAnEntryCounts) {
     Ask(kNote, 1);
     Now(kNote);
     Answers();
-    EXPECT_EQ(Count(kNote), 3) << "the load, the completion's lookup, and the request";
+    EXPECT_EQ(Count(kNote), 2) << "the load and the request, but not the completion's lookup";
 
     EXPECT_FALSE(cache_.GetAsset<SceneObject>(kNote));
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("AssetMgr.GetAsset res is null ! type=def,path=configs/note,resType=SceneObject"));
-    EXPECT_EQ(Count(kNote), 5) << "the hit of another class, and the load after it";
+    EXPECT_EQ(Count(kNote), 4) << "the hit of another class, and the load after it";
 
     EXPECT_THROW(cache_.GetAssetAsync<SceneObject>(kNote, AssetType::def, {}), std::runtime_error);
-    EXPECT_EQ(Count(kNote), 6);
+    EXPECT_EQ(Count(kNote), 5);
+}
+
+TEST_F(AssetMgrTest, APathCachedWhileItsDownloadRanCountsOncePerRequest) {
+    Run(R"(answers = {}
+           for uid = 1, 2 do Resourcer.GetAsset('Configs/Note', function(note) answers[uid] = note end, uid) end
+           note = Resourcer.GetAsset('Configs/Note'))");
+    EXPECT_EQ(Count(kNote), 1);
+    RunFrames(2);
+    EXPECT_TRUE(Eval<bool>("answers[1] == note and answers[2] == note"));
+    EXPECT_EQ(Count(kNote), 3) << "the load and the two requests";
+
+    Run("AssetMgr.instance:UnLoadAsset('Configs/Note', true, 3)");
+    EXPECT_EQ(Count(kNote), std::nullopt);
+    EXPECT_FALSE(Eval<bool>("Object.IsAlive(note)"));
 }
 
 TEST_F(AssetMgrTest, TheLastReleaseUnloadsUnlessTheAssetMustStay) {

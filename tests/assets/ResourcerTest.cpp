@@ -78,14 +78,32 @@ TEST_F(ResourcerTest, TheLoadQueueWaitsWhileTheCacheIsBusy) {
     EXPECT_EQ(Made(3), "d4");
 }
 
-TEST_F(ResourcerTest, ARequestCanBeCancelledAtEachStage) {
-    for (const auto& [frames, count] :
-         {std::pair<int, std::optional<int>>{0, std::nullopt}, {1, std::nullopt}, {3, 1}}) {
+TEST_F(ResourcerTest, ARequestCanBeCancelledAtEachStageAndLeavesNoReference) {
+    // In the load queue, in the cache's pending load, and with its template loaded in the instantiation queue.
+    for (const int frames : {0, 1, 3}) {
         Run("id = Resourcer.GetAsync('Effect', 'a', Note)");
         RunFrames(frames);
         Run("Resourcer.RemoveAsync(id)");
         EXPECT_EQ(Made(6), "") << frames;
-        EXPECT_EQ(Count("effect/a"), count) << frames;
+        EXPECT_EQ(Count("effect/a"), std::nullopt) << frames;
+    }
+}
+
+TEST_F(ResourcerTest, InstancesThatWillNotBeMadeGiveTheirTemplatesReferencesBack) {
+    for (const char* drop :
+         {"Resourcer.RemoveAsync(first) Resourcer.RemoveAsync(second)", "Resourcer.ClearQueueInstance()"}) {
+        SCOPED_TRACE(drop);
+        Run(R"(Resourcer.instancesFrameDelay = 1000
+               kept, first, second = Resourcer.GetPrefab('Effect', 'a'), Resourcer.GetAsync('Effect', 'a', Note),
+                                     Resourcer.GetAsync('Effect', 'a', Note))");
+        ASSERT_TRUE(RunUntil([] { return Eval<int>("#Resourcer._queueInstancesInfos") == 2; }));
+        EXPECT_EQ(Count("effect/a"), 3);
+
+        Run(drop);
+        EXPECT_EQ(Count("effect/a"), 1) << "the template's own";
+        Run("Resourcer.Recycle('Effect/a') assert(not Object.IsAlive(kept))");
+        EXPECT_EQ(Count("effect/a"), std::nullopt);
+        EXPECT_EQ(Made(4), "");
     }
 }
 
@@ -170,8 +188,7 @@ TEST_F(ResourcerTest, PoolsAreEvictedByAgeAndNumberUnlessTheirPathWaits) {
 }
 
 /// Does at random what scripts do, also from inside callbacks. Its model: a path has one reference for each living
-/// instance, each instance that waits to be made, and each template that was handed out or whose instance was
-/// cancelled.
+/// instance, each instance that waits to be made, and each template that was handed out.
 class ResourcerModelTest : public ResourcerTest, public testing::WithParamInterface<unsigned> {
 protected:
     enum class Request { Waiting, Answered, Cancelled };
@@ -181,8 +198,7 @@ protected:
         const std::size_t roll = Below(100);
         if (roll < 22) return Ask(name, false);
         if (roll < 37) return Ask(name, true);
-        // A load that finds its path cached meanwhile counts once more, which another test shows.
-        if (roll < 47 && AssetMgr::instance().loadingCount() == 0) return Receive(Resourcer::Get("Effect", name), name);
+        if (roll < 47) return Receive(Resourcer::Get("Effect", name), name);
         if (roll < 57) return Cancel();
         if (roll < 80) return GiveBack();
         if (roll < 93) return ReleaseTemplate(name);
@@ -194,7 +210,6 @@ protected:
 
     void Check() {
         std::map<std::string, int> expected = templates_;
-        for (const auto& [name, count] : lost_) expected[name] += count;
         for (const Instance& instance : living_) {
             if (instance) ++expected[instance->Name()];
         }
@@ -237,9 +252,6 @@ private:
     void Cancel() {
         if (requests_.empty()) return;
         auto& [uid, state] = requests_[requests_.size() - 1 - Below(std::min<std::size_t>(requests_.size(), 6))];
-        for (const auto& info : Resourcer::books().queueInstances) {
-            if (info->uid == uid) ++lost_[info->prefab->Name()];
-        }
         if (state == Request::Waiting) state = Request::Cancelled;
         Resourcer::RemoveAsync(uid);
     }
@@ -267,14 +279,12 @@ private:
         inUse_.clear();
         living_.clear();
         templates_.clear();
-        lost_.clear();
     }
 
     std::mt19937 random_{GetParam()};
     std::vector<Instance> inUse_;
     std::unordered_set<Instance> living_;
     std::map<std::string, int> templates_;
-    std::map<std::string, int> lost_;
 };
 
 TEST_P(ResourcerModelTest, EveryWantedCallbackRunsOnceAndTheCountsAgree) {
