@@ -69,7 +69,7 @@ TEST_F(SDKHelperTest, EachRequestIsAnsweredOnALaterFrameAsThePhoneIsSet) {
 
     engine::ReplaceFile(App() / "streaming/code.png", engine::ReadFile(DataFolder() / "photo.png"));
     Run("assert(Sdk:GetTextureByStr('code.png').width == 1 and Sdk:GetTextureByStr('missing') == nil)");
-    EXPECT_THAT(TakeNotes(), IsEmpty());
+    EXPECT_THAT(TakeNotes(), IsEmpty()) << "a picture calls none of the role-binding callbacks";
 }
 
 TEST_F(SDKHelperTest, MessagesAreSplitAtDoubleColonsAndMatchedExactly) {
