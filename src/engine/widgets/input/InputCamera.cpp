@@ -118,7 +118,7 @@ SceneObject* InputCamera::Pick(Vector2 screenPosition) const {
     const float reach = (camera.farClip - camera.nearClip) / glm::dot(ray.direction, Owner().Forward());
     SceneObject* best = nullptr;
     decltype(DrawingRank(Owner(), nullptr)) bestRank;
-    for (const RayHit& hit : Physics::CastAll(ray, reach, camera.cullingMask & eventMask)) {
+    for (const RayHit& hit : Physics::CastAll(ray, reach, camera.cullingMask & camera.eventMask & eventMask)) {
         SceneObject& object = hit.collider->Owner();
         const Panel* panel = object.GetInParents<Panel>();
         if (panel && !panel->Shows(hit.point)) continue;

@@ -47,8 +47,9 @@ struct Pointer {
 /// Turns touches, the mouse and the keys into events for the objects that the camera on its object sees. Main thread
 /// only.
 ///
-/// An object can be hit when it has a running box collider between the camera's clip planes, lies on a layer of both
-/// the culling mask and the event mask, and is not clipped away or faded out by a panel. Cameras are asked from the
+/// An object can be hit when it has a running box collider between the camera's clip planes, lies on a layer of the
+/// camera's culling mask, of the camera's event mask and of this one's, and is not clipped away or faded out by a
+/// panel. Cameras are asked from the
 /// greatest depth down, whether or not they are enabled themselves. While no input camera runs there are no events,
 /// but for the releases of what was pressed.
 class InputCamera : public Component {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/DragItem.h"
@@ -71,6 +73,19 @@ TEST_F(InputCameraTest, ASecondCameraTakesInputOnlyWithinItsDepthRange) {
     EXPECT_EQ(Clicked(50, 0), "raised");
     EXPECT_EQ(Clicked(-50, 0), "");
     EXPECT_EQ(InputCamera::CurrentCamera(), mask.Get());
+}
+
+TEST_F(InputCameraTest, BothItsOwnAndItsCamerasEventMaskMustLetTheLayerThrough) {
+    AddButton("button");
+    const LayerMask ui = MaskOf(Root().Layer());
+    for (const auto& [cameraMask, inputMask, clicked] : {std::tuple(kAllLayers, kAllLayers, "button"),
+                                                         {ui, ui, "button"},
+                                                         {~ui, kAllLayers, ""},
+                                                         {kAllLayers, ~ui, ""}}) {
+        camera_->eventMask = cameraMask;
+        input_->eventMask = inputMask;
+        EXPECT_EQ(Clicked(), clicked) << cameraMask << " " << inputMask;
+    }
 }
 
 TEST_F(InputCameraTest, APressThatStraysOrIsLockedOutEndsWithoutAClick) {
