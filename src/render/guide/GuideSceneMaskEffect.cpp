@@ -61,7 +61,7 @@ void GuideSceneMaskEffect::InitEffect(SceneObject* target, bool grey) {
 void GuideSceneMaskEffect::OnCreate() {
     depthOnly_ = Resourcer::GetShader(kDepthShader);
     cacheCamera_ = GuideMainCamera::current();
-    cacheCamera_->eventMask = MaskOf(DISPLAY_LAYER);
+    eventMaskBefore_ = std::exchange(cacheCamera_->eventMask, MaskOf(DISPLAY_LAYER));
     cacheCamera_->cullingMask |= MaskOf(DISPLAY_LAYER);
     copyCamera_ = SceneObject::Create("xx", cacheCamera_->Owner().Parent())->Add<Camera>();
     copyCamera_->SetEnabled(false);
@@ -76,8 +76,15 @@ void GuideSceneMaskEffect::OnDestroy() {
     cutoutMaskMat_ = nullptr;
     if (copyCamera_) copyCamera_->Owner().Destroy();
     Util::RecursiveSetLayer(targetObj_.Get(), 0);
-    // A mask that was applied in the frame of the stop may have the same target.
-    if (instance_ && instance_.Get() != this) Util::RecursiveSetLayer(instance_->targetObj_.Get(), DISPLAY_LAYER);
+    // A mask that was applied in the frame of the stop may have the same target, and found the camera masked by this
+    // one: what the camera had before is then for that mask to give back.
+    GuideSceneMaskEffect* next = instance_ && instance_.Get() != this ? instance_.Get() : nullptr;
+    if (next) Util::RecursiveSetLayer(next->targetObj_.Get(), DISPLAY_LAYER);
+    if (next && next->cacheCamera_ == cacheCamera_) {
+        next->eventMaskBefore_ = eventMaskBefore_;
+    } else if (cacheCamera_) {
+        cacheCamera_->eventMask = eventMaskBefore_;
+    }
 }
 
 void GuideSceneMaskEffect::OnAfterRender(Camera& /*camera*/) {

@@ -21,8 +21,9 @@ private:
 /// others. It needs a `RenderTextureMgr`, and the shaders "Shader/DepthOnly" and "Shader/MaskWithCutoutTex" in the
 /// shader store. Main thread only.
 ///
-/// Tutorials rely on what it leaves behind: the world camera goes on seeing `DISPLAY_LAYER` and taking pointer events
-/// from it alone, and a target that was replaced stays on that layer.
+/// While it is on, the world camera takes pointer events from `DISPLAY_LAYER` alone, so that only the target can be
+/// tapped; the camera gets its own event mask back when the mask goes. Tutorials rely on what it leaves behind: the
+/// world camera goes on seeing `DISPLAY_LAYER`, and a target that was replaced stays on that layer.
 class GuideSceneMaskEffect final : public PostRenderEffectBase, public engine::AfterRenderHandler {
 public:
     /// The layer of the target while the mask is on.
@@ -52,6 +53,7 @@ private:
     engine::Ref<engine::Shader> depthOnly_;
     engine::Ref<engine::Material> cutoutMaskMat_;
     engine::Ref<engine::SceneObject> targetObj_;
+    engine::LayerMask eventMaskBefore_ = engine::kAllLayers;  ///< what `cacheCamera_` had before the mask
 };
 
 }  // namespace orvane

@@ -110,7 +110,7 @@ protected:
         world_->Owner().SetTag("MainCamera");
         world_->cullingMask = MaskOf(0);
         world_->backgroundColor = kBlue;
-        AddQuad({32, 0, 32, 64}, 0, Paint(kRed));
+        SetGlobal("wall", &AddQuad({32, 0, 32, 64}, 0, Paint(kRed))->Owner());
         SetGlobal("target", &AddQuad({16, 16, 32, 32}, 5, Paint(kGreen))->Owner());
     }
 
@@ -138,7 +138,32 @@ TEST_F(GuideSceneMaskEffectTest, TheTargetStaysBrightExceptBehindAWall) {
     EXPECT_THAT(PixelAt(40, 32), IsColor(kRed));
     EXPECT_EQ(Eval<int>("target.layer"), 0);
     EXPECT_EQ(world_->cullingMask, MaskOf(0) | MaskOf(22));
-    EXPECT_EQ(world_->eventMask, MaskOf(22));
+    EXPECT_EQ(world_->eventMask, kAllLayers);
+}
+
+TEST_F(GuideSceneMaskEffectTest, WhileItIsOnOnlyTheTargetTakesTaps) {
+    world_->Owner().Add<InputCamera>();
+    Run(R"(for name, object in pairs{wall = wall, target = target} do
+               object:AddComponent("BoxCollider")
+               Util.AddClick(object, function() clicked = clicked .. name .. " " end)
+           end)");
+    // The wall alone, then the target where the wall does not cover it.
+    const auto tapped = [] {
+        Run("clicked = ''");
+        Tap(Vector2(56, 8));
+        Tap(Vector2(24, 32));
+        return Eval<std::string>("clicked");
+    };
+    EXPECT_EQ(tapped(), "wall target ");
+
+    Run(kApply);
+    EXPECT_EQ(tapped(), "target ");
+    Run(kStop);
+    Run(kApply);
+    EXPECT_EQ(tapped(), "target ");
+
+    Run(kStop);
+    EXPECT_EQ(tapped(), "wall target ");
 }
 
 TEST_F(GuideSceneMaskEffectTest, NothingPilesUpAndItsTextureNeedsAnOwner) {
