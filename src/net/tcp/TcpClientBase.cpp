@@ -1,5 +1,6 @@
 #include "net/tcp/TcpClientBase.h"
 
+#include <system_error>
 #include <utility>
 
 #include "app/logging/Logger.h"
@@ -81,24 +82,59 @@ int TcpClientBase::NextStamp() {
     return stamp_;
 }
 
-void TcpClientBase::Sending(std::string_view frame) {
-    const std::scoped_lock lock(writeMutex_);
-    if (!connected_) return;
-    replyStopwatch_.StartUnlessRunning();
+template <class Write>
+void TcpClientBase::Writing(Write write) {
     try {
-        socket_->Write(frame, HEARTBEAT_DELAY);
+        write();
     } catch (const SocketError& error) {
         Receive();  // a server that hangs up often says why first
         Disconnect(error.what());
     }
 }
 
+void TcpClientBase::Sending(std::string_view frame) {
+    const std::scoped_lock lock(writeMutex_);
+    if (!connected_) return;
+    replyStopwatch_.StartUnlessRunning();
+    Writing([&] {
+        if (written_ == unsent_.size()) {
+            frame.remove_prefix(socket_->WriteAvailable(frame));
+            lastWrite_ = SteadyClock::now();
+        }
+        unsent_ += frame;
+    });
+}
+
+void TcpClientBase::WriteUnsent() {
+    const std::scoped_lock lock(writeMutex_);
+    if (!connected_ || written_ == unsent_.size()) return;
+    Writing([&] {
+        const std::size_t written = socket_->WriteAvailable(std::string_view(unsent_).substr(written_));
+        const SteadyClock::time_point now = SteadyClock::now();
+        if (written > 0) {
+            written_ += written;
+            lastWrite_ = now;
+        } else if (now - lastWrite_ >= HEARTBEAT_DELAY) {
+            throw SocketError(std::make_error_code(std::errc::timed_out).message());
+        }
+    });
+    if (written_ == unsent_.size()) {
+        unsent_.clear();
+        written_ = 0;
+    } else if (written_ > unsent_.size() / 2) {
+        unsent_.erase(0, std::exchange(written_, 0));
+    }
+}
+
 void TcpClientBase::Release() {
     connectThread_ = {};
     connected_ = false;
-    if (socket_) socket_->ShutDown();  // frees a write that is blocked
+    if (socket_) socket_->ShutDown();
     receiveThread_ = {};
     socket_ = nullptr;
+    const std::scoped_lock lock(writeMutex_);
+    unsent_.clear();
+    written_ = 0;
 }
 
 void TcpClientBase::StartConnecting(std::string_view ip, int port) {
@@ -150,7 +186,7 @@ void TcpClientBase::Disconnect(std::string cause) {
     disconnectCause_ = std::move(cause);
     connectStatus_ = ConnectStatus::Idle;
     isNetBreaking_ = true;
-    socket_->ShutDown();  // frees the other thread, if it is blocked in a write
+    socket_->ShutDown();
 }
 
 void TcpClientBase::OnTimerHandler() {
@@ -216,6 +252,7 @@ void TcpClientBase::AsynReceive(const std::stop_token& stop) {
     const std::string heartbeat = TcpBuffer::TransBytes(kHeartbeatCommand, std::nullopt, 0);
     do {
         Receive();
+        WriteUnsent();
         WriteQueued();
         passesSinceHeartbeat_ = (passesSinceHeartbeat_ + 1) % kPassesPerHeartbeat;
         if (passesSinceHeartbeat_ == 0) Sending(heartbeat);

@@ -25,7 +25,8 @@ namespace orvane {
 ///
 /// One thread connects, and another then reads frames and sends the heartbeat. Frames and status changes wait in one
 /// queue until the client's timer hands them over, first to the handlers of their type and then to the two callbacks.
-/// The public members are for the main thread, and none of them waits for the network but a direct send.
+/// The public members are for the main thread, and none of them waits for the network: a direct send writes what the
+/// system takes at once, and leaves the rest to the receive thread.
 class TcpClientBase : public EventDispatcher, public FrameReceiver {
 public:
     static constexpr std::chrono::milliseconds CONNECT_TIMEOUT{5000};
@@ -74,7 +75,8 @@ protected:
 
     int Stamp() const { return stamp_; }
     int NextStamp();
-    /// Writes one whole frame, unless the connection is down. Any thread.
+    /// Writes one whole frame, unless the connection is down, and never waits for the network: what the system does
+    /// not take at once is written by the receive thread, in order. Any thread.
     void Sending(std::string_view frame);
     /// Joins the threads and closes the socket. A kind that overrides `WriteQueued` calls it in its destructor.
     void Release();
@@ -119,6 +121,11 @@ private:
 
     void AsynReceive(const std::stop_token& stop);
     void Receive();
+    /// Writes what the system takes of the frames that wait. They fail once it has taken nothing for `HEARTBEAT_DELAY`.
+    void WriteUnsent();
+    /// Runs a write, and disconnects when it fails.
+    template <class Write>
+    void Writing(Write write);
 
     const Lines lines_;
     std::unique_ptr<TcpSocket> socket_;  ///< replaced only while neither thread runs
@@ -139,7 +146,10 @@ private:
 
     std::mutex readMutex_;
     TcpBuffer reader_{*this};
-    std::mutex writeMutex_;
+    std::mutex writeMutex_;  ///< held only for writes that do not wait
+    std::string unsent_;     ///< what the system has not taken yet, from `written_` on
+    std::size_t written_ = 0;
+    SteadyClock::time_point lastWrite_;  ///< when the system last took bytes
     std::mutex eventMutex_;
     std::deque<QueuedEvent> events_;
 

@@ -116,23 +116,6 @@ std::size_t TcpSocket::WriteAvailable(std::string_view bytes) {
     return size;
 }
 
-void TcpSocket::Write(std::string_view bytes, std::chrono::milliseconds patience) {
-    auto lastProgress = std::chrono::steady_clock::now();
-    while (!bytes.empty()) {
-        const std::size_t written = WriteAvailable(bytes);
-        bytes.remove_prefix(written);
-        const auto now = std::chrono::steady_clock::now();
-        if (written > 0) {
-            lastProgress = now;
-        } else if (now - lastProgress >= patience) {
-            Check(asio::error::timed_out);
-        } else {
-            // The system wakes a writer only for much room, so look for a little of it now and then.
-            Wait(Until::Writable, 100ms);
-        }
-    }
-}
-
 void TcpSocket::Wait(Until until, std::chrono::milliseconds longest) {
     pollfd watched{parts_->socket.native_handle(), 0, 0};
     if (until != Until::Writable) watched.events |= POLLIN;

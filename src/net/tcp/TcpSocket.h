@@ -50,8 +50,6 @@ public:
     std::size_t ReadAvailable(std::span<char> buffer);
     /// Writes what the system takes now, and answers how many bytes that is.
     std::size_t WriteAvailable(std::string_view bytes);
-    /// Writes all the bytes. Fails when the system takes none of them for as long as `patience`.
-    void Write(std::string_view bytes, std::chrono::milliseconds patience);
 
     enum class Until { Readable, Writable, Either };
     /// Also returns when the connection has ended.

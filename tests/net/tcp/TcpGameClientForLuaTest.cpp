@@ -18,6 +18,7 @@ using testing::Optional;
 
 constexpr int kDirect = 1;
 constexpr int kQueued = 2;
+constexpr int kHeartbeat = 266;
 
 constexpr std::string_view kScript = R"(
     Net, heard = TcpGameClientForLua, {}
@@ -200,8 +201,8 @@ TEST_P(GameClientThreads, ASilentServerIsLeftFifteenSecondsAfterTheLatestConnect
 
 TEST_P(GameClientThreads, TheHeartbeatNeverLandsInsideARequest) {
     Connect();
-    // The direct kind's write is to be blocked in mid-frame nearly all the time. The queued kind writes inside the
-    // passes that the heartbeat counts, which large requests would stretch.
+    // Requests are kept waiting in the socket nearly all the time: the direct kind's large ones behind a slow reader,
+    // the queued kind's inside the passes that the heartbeat counts, which large requests would stretch.
     const std::string expected(GetParam() == kDirect ? 200'000 : 2'000, 'r');
     auto heartbeat = std::async(std::launch::async, [&] {
         std::optional<GameFrame> frame;
@@ -213,24 +214,46 @@ TEST_P(GameClientThreads, TheHeartbeatNeverLandsInsideARequest) {
         return frame;
     });
     SetGlobal("request", expected);
+    Run("sent, answered = 0, 0; function SocketClientLua.DataIn() answered = answered + 1 end");
     ASSERT_TRUE(RunUntil([&] {
-        Run("Net.SendMessage(5, request)");
+        Run("if sent - answered < 32 then sent = sent + 1; Net.SendMessage(5, request) end");
         return heartbeat.wait_for(GetParam() == kQueued ? 100ms : 0ms) == std::future_status::ready;
     }));
     EXPECT_THAT(heartbeat.get(), Optional(GameFrame{266, 0, "\x80"}));
 }
 
-TEST_P(GameClientThreads, AServerThatStopsReadingHoldsNothingUpForGood) {
+TEST_P(GameClientThreads, AServerThatStopsReadingHoldsUpNoFrame) {
     Connect();
     const auto start = Now();
     Run("for i = 1, 12 do Net.SendMessage(5, ('r'):rep(2 ^ 20)) end");
+    EXPECT_LT(Now() - start, 1s);
     if (GetParam() == kDirect) {
+        // Whichever comes first: the socket takes nothing for the time-out, or the server owes an answer that long.
         EXPECT_THAT(Hear(1), ElementsAre("disconnect"));
-        EXPECT_THAT(Eval<std::string>("Net.disConnectMsg"), HasSubstr("timed out"));
+        EXPECT_GE(Now() - start, 15s);
+        EXPECT_THAT(Eval<std::string>("Net.disConnectMsg"), AnyOf(HasSubstr("timed out"), testing::Eq("timeOut")));
     } else {
         std::this_thread::sleep_for(1s);
         Run("Net.Close()");
         EXPECT_LT(Now() - start, 14s);
+    }
+}
+
+TEST_P(GameClientThreads, WhatTheSocketCouldNotTakeAtOnceFollowsInOrder) {
+    Connect();
+    // More than the system holds for a server that is not reading yet.
+    const auto start = Now();
+    Run(R"(for i = 1, 12 do Net.SendMessage(i, ('r'):rep(2 ^ 20 + i)) end)");
+    EXPECT_LT(Now() - start, 1s);
+    std::this_thread::sleep_for(300ms);
+    for (int cmd = 1; cmd <= 12; ++cmd) {
+        std::optional<GameFrame> frame;
+        do frame = server_.ReadFrame();
+        while (frame && frame->cmd == kHeartbeat);
+        ASSERT_TRUE(frame) << cmd;
+        EXPECT_EQ(frame->cmd, cmd);
+        EXPECT_EQ(frame->stamp, cmd + 1);
+        EXPECT_EQ(frame->body, std::string((1 << 20) + cmd, 'r'));
     }
 }
 
