@@ -226,7 +226,7 @@ TEST_P(GameClientThreads, AServerThatStopsReadingHoldsUpNoFrame) {
     Connect();
     const auto start = Now();
     Run("for i = 1, 12 do Net.SendMessage(5, ('r'):rep(2 ^ 20)) end");
-    EXPECT_LT(Now() - start, 1s);
+    EXPECT_LT(Now() - start, 5s);  // a wait for the socket would last 15 s; a sanitizer slows the framing alone
     if (GetParam() == kDirect) {
         // Whichever comes first: the socket takes nothing for the time-out, or the server owes an answer that long.
         EXPECT_THAT(Hear(1), ElementsAre("disconnect"));
@@ -244,7 +244,7 @@ TEST_P(GameClientThreads, WhatTheSocketCouldNotTakeAtOnceFollowsInOrder) {
     // More than the system holds for a server that is not reading yet.
     const auto start = Now();
     Run(R"(for i = 1, 12 do Net.SendMessage(i, ('r'):rep(2 ^ 20 + i)) end)");
-    EXPECT_LT(Now() - start, 1s);
+    EXPECT_LT(Now() - start, 5s);  // a wait for the socket would last 15 s; a sanitizer slows the framing alone
     std::this_thread::sleep_for(300ms);
     for (int cmd = 1; cmd <= 12; ++cmd) {
         std::optional<GameFrame> frame;
