@@ -43,9 +43,9 @@ public:
     template <class... Parameters>
     ClassBinder& Constructor() {
         if constexpr (kIsValue) {
-            return Constructor(&detail::MakeValue<T, Parameters...>);
+            return Add("", Kind::Constructor, Function::template Fixed<&detail::MakeValue<T, Parameters...>>());
         } else {
-            return Constructor(&detail::MakeShared<T, Parameters...>);
+            return Add("", Kind::Constructor, Function::template Fixed<&detail::MakeShared<T, Parameters...>>());
         }
     }
     ClassBinder& Constructor(const Function& make) { return Add("", Kind::Constructor, make); }
@@ -53,6 +53,17 @@ public:
     /// A name such as "__add" or "__tostring" is that metamethod.
     ClassBinder& Method(std::string_view name, const Function& function) { return Add(name, Kind::Method, function); }
     ClassBinder& Static(std::string_view name, const Function& function) { return Add(name, Kind::Static, function); }
+    /// The same for a pointer given as a template argument, `.Method<&Grid::toRow>("toRow")`, which is the bindings'
+    /// form: a member with no other overload then calls the function directly, as it does a lambda, where a pointer
+    /// given as an argument is called through the member's entry.
+    template <auto kFunction>
+    ClassBinder& Method(std::string_view name) {
+        return Add(name, Kind::Method, Function::template Fixed<kFunction>());
+    }
+    template <auto kFunction>
+    ClassBinder& Static(std::string_view name) {
+        return Add(name, Kind::Static, Function::template Fixed<kFunction>());
+    }
 
     /// A data member, which the scripts can set unless it is const.
     template <class Class, class Value>

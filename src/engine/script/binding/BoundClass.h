@@ -36,6 +36,8 @@ struct Overload {
 
     const Signature* signature;
     alignas(void*) std::byte target[2 * sizeof(void*)] = {};
+    /// What calls the function directly when it was known as the binding was compiled; null otherwise.
+    lua_CFunction call = nullptr;
 };
 
 struct BoundMember {

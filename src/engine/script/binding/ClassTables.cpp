@@ -113,7 +113,9 @@ const Entry& OwnEntry(lua_State* lua) {
     return *static_cast<const Entry*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
-int CallBest(lua_State* lua) {
+}  // namespace
+
+int CallBestOverload(lua_State* lua) {
     const BoundMember& member = OwnEntry(lua).member;
     const Overload* best = nullptr;
     std::optional<int> bestScore;
@@ -127,15 +129,27 @@ int CallBest(lua_State* lua) {
     return Invoke(lua, {member, *best}, lua_gettop(lua));
 }
 
+void PushCallProblem(lua_State* lua, int count, const std::exception& error) {
+    const Entry& entry = OwnEntry(lua);
+    PushProblem(lua, entry.member, entry.overload, count, error);
+}
+
+int RaiseCallProblem(lua_State* lua) {
+    return Fail(lua, OwnEntry(lua).member, ReadText(lua, -1));
+}
+
+namespace {
+
 /// For a member with one overload, which need not be matched before it is read.
 int CallOnly(lua_State* lua) {
     const Entry& entry = OwnEntry(lua);
     const int count = lua_gettop(lua);
-    return count <= entry.mostArguments ? Invoke(lua, entry, count) : CallBest(lua);
+    return count <= entry.mostArguments ? Invoke(lua, entry, count) : CallBestOverload(lua);
 }
 
 lua_CFunction CallerOf(const BoundMember& member) {
-    return member.overloads.size() == 1 ? &CallOnly : &CallBest;
+    if (member.overloads.size() != 1) return &CallBestOverload;
+    return member.overloads.front().call ? member.overloads.front().call : &CallOnly;
 }
 
 int Construct(lua_State* lua) {
@@ -146,7 +160,7 @@ int Construct(lua_State* lua) {
 /// Lua hands these operators a second operand that means nothing.
 int CallUnary(lua_State* lua) {
     lua_settop(lua, 1);
-    return CallBest(lua);
+    return CallBestOverload(lua);
 }
 
 /// The property that the key at index 2 names, or null.

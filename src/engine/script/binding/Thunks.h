@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -9,9 +10,20 @@
 #include "engine/script/binding/BoundClass.h"
 
 // The code behind bound members. There are thousands of those, so the pointer is data and not a template argument: a
-// thunk serves every member of its C++ type, and holds nothing but the reads, the call and the push.
+// thunk serves every member of its C++ type, and holds nothing but the reads, the call and the push. A function that is
+// known when the binding is compiled (a lambda, or a pointer given as a template argument) also gets a `lua_CFunction`
+// of its own, which calls it directly: that is what a member with no other overload runs.
 
 namespace engine::detail {
+
+// What a function of its own falls back on, in `ClassTables.cpp`. They find the member through the running closure.
+
+/// Chooses among the member's overloads, as when there are more arguments than the function takes.
+int CallBestOverload(lua_State* lua);
+/// Pushes the message for a call that threw, with the stack as it was at the start: `count` values.
+void PushCallProblem(lua_State* lua, int count, const std::exception& error);
+/// Raises the message that `PushCallProblem` left, naming the member. Called outside the handler.
+int RaiseCallProblem(lua_State* lua);
 
 template <class T>
 inline constexpr int kResultCount = 1;
@@ -35,15 +47,20 @@ struct FunctionThunk;
 
 template <class Result, std::size_t... kIndices, class... Ts>
 struct FunctionThunk<Result, std::index_sequence<kIndices...>, Ts...> {
-    static int Invoke([[maybe_unused]] lua_State* lua, const void* target) {
-        Result (*function)(Ts...);
-        std::memcpy(&function, target, sizeof function);
+    /// `function` is a pointer, or a lambda without captures.
+    template <class Function>
+    static int Call([[maybe_unused]] lua_State* lua, const Function& function) {
         if constexpr (std::is_void_v<Result>) {
             function(ConversionOf<Ts>::Read(lua, kIndices + 1)...);
         } else {
             ConversionOf<Result>::Push(lua, function(ConversionOf<Ts>::Read(lua, kIndices + 1)...));
         }
         return kResultCount<std::remove_cvref_t<Result>>;
+    }
+    static int Invoke(lua_State* lua, const void* target) {
+        Result (*function)(Ts...);
+        std::memcpy(&function, target, sizeof function);
+        return Call(lua, function);
     }
     static constexpr Signature kSignature = MakeSignature<Result, Ts...>(&Invoke);
 };
@@ -53,9 +70,7 @@ struct MethodThunk;
 
 template <class Self, class Pointer, class Result, std::size_t... kIndices, class... Ts>
 struct MethodThunk<Self, Pointer, Result, std::index_sequence<kIndices...>, Ts...> {
-    static int Invoke(lua_State* lua, const void* target) {
-        Pointer method;
-        std::memcpy(&method, target, sizeof method);
+    static int Call(lua_State* lua, Pointer method) {
         Self& self = Conversion<Self>::Read(lua, 1);
         if constexpr (std::is_void_v<Result>) {
             (self.*method)(ConversionOf<Ts>::Read(lua, kIndices + 2)...);
@@ -64,8 +79,28 @@ struct MethodThunk<Self, Pointer, Result, std::index_sequence<kIndices...>, Ts..
         }
         return kResultCount<std::remove_cvref_t<Result>>;
     }
+    static int Invoke(lua_State* lua, const void* target) {
+        Pointer method;
+        std::memcpy(&method, target, sizeof method);
+        return Call(lua, method);
+    }
     static constexpr Signature kSignature = MakeSignature<Result, Self, Ts...>(&Invoke);
 };
+
+/// The `lua_CFunction` of one function that `Thunk` can call. It does what the closures of `ClassTables.cpp` do for a
+/// member with one overload, without reading its entry or calling through pointers.
+template <class Thunk, auto kFunction>
+int CallOwn(lua_State* lua) {
+    constexpr Signature kSignature = Thunk::kSignature;
+    const int count = lua_gettop(lua);
+    if (!kSignature.variadic && count > kSignature.parameterCount) return CallBestOverload(lua);
+    try {
+        return Thunk::Call(lua, kFunction);
+    } catch (const std::exception& error) {
+        PushCallProblem(lua, count, error);
+    }
+    return RaiseCallProblem(lua);
+}
 
 template <class Self, class Class, class Value>
 struct FieldThunk {
@@ -113,7 +148,9 @@ struct Callable : Overload {
                    sizeof function) {}
 
     template <class Lambda>
-    Callable(Lambda lambda) requires std::is_empty_v<Lambda> : Callable(+lambda) {}
+    Callable(Lambda lambda) requires std::is_empty_v<Lambda> : Callable(+lambda) {
+        call = CallOf<Lambda{}>(+lambda);
+    }
 
     template <class Class, class Result, class... Ts>
     Callable(Result (Class::*method)(Ts...))
@@ -145,8 +182,32 @@ struct Callable : Overload {
         return {kSignature<&VariableThunk<Value>::Set, void, Value>, &variable, sizeof variable};
     }
 
+    /// A function or member function given as a template argument, which is then called directly.
+    template <auto kFunction>
+    static Callable Fixed() {
+        Callable callable(kFunction);
+        callable.call = CallOf<kFunction>(kFunction);
+        return callable;
+    }
+
     template <auto kInvoke, class Result, class... Ts>
     static constexpr Signature kSignature = MakeSignature<Result, Ts...>(kInvoke);
+
+private:
+    template <auto kFunction, class Result, class... Ts>
+    static lua_CFunction CallOf(Result (* /*function*/)(Ts...)) {
+        return &CallOwn<FunctionThunk<Result, std::index_sequence_for<Ts...>, Ts...>, kFunction>;
+    }
+    template <auto kFunction, class Class, class Result, class... Ts>
+    static lua_CFunction CallOf(Result (Class::* /*method*/)(Ts...)) {
+        return &CallOwn<MethodThunk<Self, decltype(kFunction), Result, std::index_sequence_for<Ts...>, Ts...>,
+                        kFunction>;
+    }
+    template <auto kFunction, class Class, class Result, class... Ts>
+    static lua_CFunction CallOf(Result (Class::* /*method*/)(Ts...) const) {
+        return &CallOwn<MethodThunk<Self, decltype(kFunction), Result, std::index_sequence_for<Ts...>, Ts...>,
+                        kFunction>;
+    }
 };
 
 template <class T, class... Ts>

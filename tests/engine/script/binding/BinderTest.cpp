@@ -1,6 +1,7 @@
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/content/TextAsset.h"
 #include "engine/script/binding/Binder.h"
@@ -71,13 +72,14 @@ protected:
     BinderTest() {
         Binder& lua = Binder::Instance();
         lua.Enum<Mood>("Mood");
-        lua.Class<Wolf, Beast, Speaker>("Wolf");
+        lua.Class<Wolf, Beast, Speaker>("Wolf").Method<&Beast::SetLegs>("SetLegs");
         lua.Class<Speaker>("Speaker").Method("Speak", &Speaker::Speak);
         lua.Class<Beast>("Beast")
             .Fields()
             .Property("onCalled", &Beast::onCalled)
             .StaticProperty("population", &Beast::population)
             .Constant("kingdom", "animals")
+            .Method("SetLegs", &Beast::SetLegs)
             .Method("Call", [](Beast& self, std::string name) { return self.onCalled ? self.onCalled(name) : -1; });
         lua.Value<Loot>("Loot")
             .Constructor<std::string, int>()
@@ -108,6 +110,11 @@ protected:
             .Static("Which", [](int, std::optional<int>) { return "two"; })
             .Static("Which", [](Beast&) { return "beast"; })
             .Static("Which", [](Wolf&) { return "wolf"; });
+        lua.Table("Fixed")
+            .Static<&Echo<int>>("Int")
+            .Static<&Echo<std::string>>("Text")
+            .Static<&Echo<std::vector<int>>>("List")
+            .Static<&Echo<Ref<Beast>>>("Beast");
         Machine().Bind();
         SetGlobal("wolf", wolf_);
     }
@@ -246,6 +253,44 @@ TEST_F(BinderTest, ACallbackPropertyHoldsAScriptFunction) {
     Run("wolf.onCalled = function() return 1 end");
     StopScripts();
     EXPECT_EQ(wolf_->onCalled("Grey"), 0);
+}
+
+TEST_F(BinderTest, AFunctionGivenAsATemplateArgumentActsAsItsPointerDoes) {
+    SetGlobal("beast", SceneObject::Create("Field")->Add<Beast>());
+    const char* truths[] = {
+        "{0}.Int(2.9) == 2 and {0}.Int('12') == 12 and {0}.Int(1, nil, nil) == 1 and {0}.Text(5) == '5'",
+        "table.concat({0}.List({{3, 1, 2}}), ' ') == '3 1 2' and {0}.Beast(nil) == nil and {0}.Beast(wolf) == wolf",
+        "{2}:SetLegs(2) == nil and {2}.legs == 2",
+    };
+    const std::pair<const char*, const char*> errors[] = {
+        {"{0}.Int()", "test:1: {0}.Int: argument 1: expected integer, got nil"},
+        {"{0}.Int(1, 2)", "test:1: {0}.Int: expected (integer), got (the number 1, the number 2)"},
+        {"{0}.List({{1, 'x'}})", "test:1: {0}.List: argument 1: expected integer[], got a table with other items"},
+        {"{0}.Beast(Purse(1))", "test:1: {0}.Beast: argument 1: expected Beast?, got Purse"},
+        {"{2}:SetLegs(-1)", "test:1: {1}.SetLegs: too few legs"},
+        {"{2}:SetLegs('x')", "test:1: {1}.SetLegs: argument 1: expected integer, got string"},
+        {"{2}.SetLegs(nil, 2)", "test:1: {1}.SetLegs: self: expected {1}, got nil"},
+        {"{2}:SetLegs(2, 3)", "test:1: {1}.SetLegs: expected ({1}, integer), got ("},
+    };
+    // The pointer's side, and the template argument's; the latter's method is a base's, at an offset in `Wolf`.
+    for (const auto& [table, type, object] :
+         {std::tuple("Probe", "Beast", "beast"), std::tuple("Fixed", "Wolf", "wolf")}) {
+        for (const char* truth : truths) {
+            EXPECT_TRUE(Eval<bool>(Format(truth, table, type, object))) << truth << " in " << table;
+        }
+        for (const auto& [source, error] : errors) {
+            EXPECT_THAT(ErrorOf(Format(source, table, type, object)), HasSubstr(Format(error, table, type, object)))
+                << source << " in " << table;
+        }
+    }
+    const auto signatureOf = [](std::string_view table) {
+        return Binder::Instance().Find(table)->members.front().overloads.at(0).signature;
+    };
+    EXPECT_EQ(signatureOf("Fixed"), signatureOf("Probe"));  // so tools describe both alike
+
+    wolf_->Owner().DestroyNow();
+    RunFrames();
+    EXPECT_THAT(ErrorOf("wolf:SetLegs(1)"), HasSubstr("Wolf.SetLegs: self: expected Wolf, got a destroyed Wolf"));
 }
 
 TEST_F(BinderTest, MembersAreDescribedForTools) {
