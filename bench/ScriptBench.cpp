@@ -63,7 +63,7 @@ int AddByHand(lua_State* lua) {
 }
 
 double MeasureScriptCall() {
-    Binder::Instance().Table("Bound").Static("Add", &Add);
+    Binder::Instance().Table("Bound").Static<&Add>("Add");
     ScriptMachine& machine = StartScripts();
     machine.SetGlobal("ByHand", std::map<std::string, lua_CFunction>{{"Add", &AddByHand}});
     constexpr std::string_view kLoop =

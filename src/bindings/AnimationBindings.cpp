@@ -31,7 +31,7 @@ using namespace engine;
 
 void BindPlayback(Binder& lua) {
     lua.Enum<SkinQuality>("SkinQuality");
-    lua.Class<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer").Fields().Method("Bake", &SkinnedMeshRenderer::Bake);
+    lua.Class<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer").Fields().Method<&SkinnedMeshRenderer::Bake>("Bake");
 
     lua.Class<AnimationClip>("AnimationClip")
         .Property("length", &AnimationClip::Length)
@@ -42,11 +42,11 @@ void BindPlayback(Binder& lua) {
         .Property("playing", &ClipPlayer::IsPlaying)
         .Method("Play", [](ClipPlayer& player) { return player.Play(); })
         .Method("Play", [](ClipPlayer& player, std::string_view name) { return player.Play(name); })
-        .Method("Stop", &ClipPlayer::Stop);
+        .Method<&ClipPlayer::Stop>("Stop");
 
     lua.Class<AnimatorController>("AnimatorController");
     lua.Class<OverrideController, AnimatorController>("OverrideController")
-        .Method("SetOverride", &OverrideController::SetOverride);
+        .Method<&OverrideController::SetOverride>("SetOverride");
 
     using StateInfo = Animator::StateInfo;
     lua.Value<StateInfo>("AnimatorState")
@@ -63,8 +63,8 @@ void BindPlayback(Binder& lua) {
         .Method("Play", [](Animator& animator, std::string_view state, std::optional<int> layer,
                            std::optional<float> progress) { return animator.Play(state, layer, progress.value_or(0)); })
         .Method("Update", [](Animator& animator, float seconds) { animator.Update(seconds); })
-        .Method("CurrentState", &Animator::CurrentState)
-        .Method("NextState", &Animator::NextState);
+        .Method<&Animator::CurrentState>("CurrentState")
+        .Method<&Animator::NextState>("NextState");
 }
 
 void ClearClips(ClipTable table) {
@@ -84,27 +84,27 @@ void BindCharacters(Binder& lua) {
                 [](std::string_view type, std::string_view name, std::optional<std::string> animDir) {
                     return Avtar::GetAnimation(type, name, animDir.value_or(""));
                 })
-        .Static("RetainAnimation", &Avtar::RetainAnimation)
-        .Static("ReleaseAnimation", &Avtar::ReleaseAnimation)
-        .Static("GetAnimationCount", &Avtar::GetAnimationCount)
+        .Static<&Avtar::RetainAnimation>("RetainAnimation")
+        .Static<&Avtar::ReleaseAnimation>("ReleaseAnimation")
+        .Static<&Avtar::GetAnimationCount>("GetAnimationCount")
         .Static("Clear", [] { Avtar::Clear(); })
         .Static("Clear", [](std::string_view type) { Avtar::Clear(type); })
-        .Static("Clear", &ClearClips)
-        .Static("InitBoxCollider", &Avtar::InitBoxCollider)
+        .Static<&ClearClips>("Clear")
+        .Static<&Avtar::InitBoxCollider>("InitBoxCollider")
         .Property("onEnable", &Avtar::onEnable)
-        .Method("SetSkeleton", &Avtar::SetSkeleton)
-        .Method("ChangeSkinnedMesh", &Avtar::ChangeSkinnedMesh)
-        .Method("RemoveSkinMeshInfo", &Avtar::RemoveSkinMeshInfo)
-        .Method("Generate", &Avtar::Generate)
-        .Method("SetBoneQuality", &Avtar::SetBoneQuality)
+        .Method<&Avtar::SetSkeleton>("SetSkeleton")
+        .Method<&Avtar::ChangeSkinnedMesh>("ChangeSkinnedMesh")
+        .Method<&Avtar::RemoveSkinMeshInfo>("RemoveSkinMeshInfo")
+        .Method<&Avtar::Generate>("Generate")
+        .Method<&Avtar::SetBoneQuality>("SetBoneQuality")
         .Method("SetAnimation",
                 [](Avtar& avtar, Animator& animator, std::string type, std::optional<std::string> animDir) {
                     avtar.SetAnimation(animator, std::move(type), animDir.value_or(""));
                 })
-        .Method("PlayAnimation", &Avtar::PlayAnimation)
-        .Method("ClearCachedAnim", &Avtar::ClearCachedAnim)
-        .Method("ClearSpecialCachedAnim", &Avtar::ClearSpecialCachedAnim)
-        .Method("GetDebugInfo", &Avtar::GetDebugInfo);
+        .Method<&Avtar::PlayAnimation>("PlayAnimation")
+        .Method<&Avtar::ClearCachedAnim>("ClearCachedAnim")
+        .Method<&Avtar::ClearSpecialCachedAnim>("ClearSpecialCachedAnim")
+        .Method<&Avtar::GetDebugInfo>("GetDebugInfo");
 }
 
 }  // namespace

@@ -34,33 +34,33 @@ void BindCache(Binder& lua) {
         .Property("gcFlg", &AssetMgr::gcFlg)
         .Property("printUseAssets", &AssetMgr::printUseAssets)
         .Property("loadingCount", &AssetMgr::loadingCount)
-        .Method("Init", &AssetMgr::Init)
-        .Method("Step", &AssetMgr::Step)
-        .Method("Clear", &AssetMgr::Clear)
-        .Method("AsyncLoadHandler", &AssetMgr::AsyncLoadHandler)
-        .Method("CheckClearMirror", &AssetMgr::CheckClearMirror)
-        .Method("RemoveAsync", &AssetMgr::RemoveAsync)
-        .Method("ClearLoaders", &AssetMgr::ClearLoaders)
-        .Method("ClearLoadersCallback", &AssetMgr::ClearLoadersCallback)
-        .Method("UpdateAsset", &AssetMgr::UpdateAsset)
-        .Method("GetAssetsAB", &AssetMgr::GetAssetsAB)
+        .Method<&AssetMgr::Init>("Init")
+        .Method<&AssetMgr::Step>("Step")
+        .Method<&AssetMgr::Clear>("Clear")
+        .Method<&AssetMgr::AsyncLoadHandler>("AsyncLoadHandler")
+        .Method<&AssetMgr::CheckClearMirror>("CheckClearMirror")
+        .Method<&AssetMgr::RemoveAsync>("RemoveAsync")
+        .Method<&AssetMgr::ClearLoaders>("ClearLoaders")
+        .Method<&AssetMgr::ClearLoadersCallback>("ClearLoadersCallback")
+        .Method<&AssetMgr::UpdateAsset>("UpdateAsset")
+        .Method<&AssetMgr::GetAssetsAB>("GetAssetsAB")
         .Method("UnLoadAsset", [](AssetMgr& self, std::optional<Text> path, bool full,
                                   int num) { self.UnLoadAsset(path.value_or(""), full, num); })
-        .Method("UnloadAll", &AssetMgr::UnloadAll)
-        .Method("GetCacheInfo", &AssetMgr::GetCacheInfo)
-        .Method("GC", &AssetMgr::GC)
-        .Method("GC_ing", &AssetMgr::GC_ing)
-        .Method("LoadUpdateScene", &AssetMgr::LoadUpdateScene)
-        .Method("LoadUpdateSceneEx", &AssetMgr::LoadUpdateSceneEx)
-        .Method("DestroyLastScene", &AssetMgr::DestroyLastScene)
-        .Method("DestroyScene", &AssetMgr::DestroyScene)
-        .Method("CleanSceneBundle", &AssetMgr::CleanSceneBundle)
-        .Method("HasSceneUpdate", &AssetMgr::HasSceneUpdate)
-        .Method("GetSceneLevel", &AssetMgr::GetSceneLevel)
-        .Method("GetSceneLevelGroup", &AssetMgr::GetSceneLevelGroup)
-        .Method("RegisterDontDestroyObject", &AssetMgr::RegisterDontDestroyObject)
-        .Method("DestroyDontDestroyObject", &AssetMgr::DestroyDontDestroyObject)
-        .Method("DestroyAllDontDestroyObject", &AssetMgr::DestroyAllDontDestroyObject);
+        .Method<&AssetMgr::UnloadAll>("UnloadAll")
+        .Method<&AssetMgr::GetCacheInfo>("GetCacheInfo")
+        .Method<&AssetMgr::GC>("GC")
+        .Method<&AssetMgr::GC_ing>("GC_ing")
+        .Method<&AssetMgr::LoadUpdateScene>("LoadUpdateScene")
+        .Method<&AssetMgr::LoadUpdateSceneEx>("LoadUpdateSceneEx")
+        .Method<&AssetMgr::DestroyLastScene>("DestroyLastScene")
+        .Method<&AssetMgr::DestroyScene>("DestroyScene")
+        .Method<&AssetMgr::CleanSceneBundle>("CleanSceneBundle")
+        .Method<&AssetMgr::HasSceneUpdate>("HasSceneUpdate")
+        .Method<&AssetMgr::GetSceneLevel>("GetSceneLevel")
+        .Method<&AssetMgr::GetSceneLevelGroup>("GetSceneLevelGroup")
+        .Method<&AssetMgr::RegisterDontDestroyObject>("RegisterDontDestroyObject")
+        .Method<&AssetMgr::DestroyDontDestroyObject>("DestroyDontDestroyObject")
+        .Method<&AssetMgr::DestroyAllDontDestroyObject>("DestroyAllDontDestroyObject");
 }
 
 /// One field of every item in a list of the front door's books; the scripts read each as a list of its own.
@@ -142,19 +142,19 @@ void BindBooks(Binder& lua) {
 
 void BindInstances(Binder& lua) {
     lua.Table("Resourcer")
-        .Static("Step", &Resourcer::Step)
-        .Static("Clear", &Resourcer::Clear)
-        .Static("GetPathFormat", &Resourcer::GetPathFormat)
-        .Static("GetUID", &Resourcer::GetUID)
+        .Static<&Resourcer::Step>("Step")
+        .Static<&Resourcer::Clear>("Clear")
+        .Static<&Resourcer::GetPathFormat>("GetPathFormat")
+        .Static<&Resourcer::GetUID>("GetUID")
         .Static("GetAsset",
                 [](Text path, AssetMgr::Completion<Object> onComplete, std::optional<int> uid) -> Ref<Object> {
                     if (!onComplete) return Resourcer::GetAsset<Object>(path);
                     Resourcer::GetAsset(path, std::move(onComplete), uid.value_or(AssetMgr::kNoRequest));
                     return {};
                 })
-        .Static("_Reuse", &Resourcer::GetPure)
-        .Static("GetPure", &Resourcer::GetPure)
-        .Static("GetPrefab", &Resourcer::GetPrefab)
+        .Static<&Resourcer::GetPure>("_Reuse")
+        .Static<&Resourcer::GetPure>("GetPure")
+        .Static<&Resourcer::GetPrefab>("GetPrefab")
         .Static("Get", [](Text type, Text name) { return Resourcer::Get(type, name); })
         .Static("Get", Pick<Text, Text, Vector3, Quaternion>(&Resourcer::Get))
         .Static("Get", [](Text type, Text name, SceneObject* parent) { return Resourcer::Get(type, name, parent); })
@@ -175,13 +175,13 @@ void BindInstances(Binder& lua) {
                    Quaternion rotation, Vector3 scale) {
                     return Resourcer::GetAsync(type, name, parent, std::move(onComplete), position, rotation, scale);
                 })
-        .Static("GetEffectAsync", &Resourcer::GetEffectAsync)
+        .Static<&Resourcer::GetEffectAsync>("GetEffectAsync")
         .Static("GetPrefabAsync",
                 [](Text type, Text name, Completion onComplete, std::optional<int> uid) {
                     return Resourcer::GetPrefabAsync(type, name, std::move(onComplete),
                                                      uid.value_or(AssetMgr::kNoRequest));
                 })
-        .Static("RemoveAsync", &Resourcer::RemoveAsync)
+        .Static<&Resourcer::RemoveAsync>("RemoveAsync")
         .Static("Clone", [](SceneObject* prefab) { return Resourcer::Clone(prefab); })
         .Static("Clone", Pick<SceneObject*, Vector3, Quaternion>(&Resourcer::Clone))
         .Static("Clone", [](SceneObject* prefab, SceneObject* parent) { return Resourcer::Clone(prefab, parent); })
@@ -206,44 +206,44 @@ void BindRecycling(Binder& lua) {
                 })
         .Static("ClearCache", Pick<int>(&Resourcer::ClearCache))
         .Static("ClearCache", Pick<Text>(&Resourcer::ClearCache))
-        .Static("AddToPool", &Resourcer::AddToPool)
-        .Static("GetForPool", &Resourcer::GetForPool)
-        .Static("GetCacheIndex", &Resourcer::GetCacheIndex)
-        .Static("AddAssetRef", &Resourcer::AddAssetRef)
-        .Static("RemoveAssetRef", &Resourcer::RemoveAssetRef)
-        .Static("timerHandler", &Resourcer::timerHandler)
-        .Static("Instantiate", &Resourcer::Instantiate)
-        .Static("CheckCacheUse", &Resourcer::CheckCacheUse)
-        .Static("ClearCacheAll", &Resourcer::ClearCacheAll)
-        .Static("ClearQueueLoad", &Resourcer::ClearQueueLoad)
-        .Static("ClearQueueInstance", &Resourcer::ClearQueueInstance)
-        .Static("ClearAsset", &Resourcer::ClearAsset);
+        .Static<&Resourcer::AddToPool>("AddToPool")
+        .Static<&Resourcer::GetForPool>("GetForPool")
+        .Static<&Resourcer::GetCacheIndex>("GetCacheIndex")
+        .Static<&Resourcer::AddAssetRef>("AddAssetRef")
+        .Static<&Resourcer::RemoveAssetRef>("RemoveAssetRef")
+        .Static<&Resourcer::timerHandler>("timerHandler")
+        .Static<&Resourcer::Instantiate>("Instantiate")
+        .Static<&Resourcer::CheckCacheUse>("CheckCacheUse")
+        .Static<&Resourcer::ClearCacheAll>("ClearCacheAll")
+        .Static<&Resourcer::ClearQueueLoad>("ClearQueueLoad")
+        .Static<&Resourcer::ClearQueueInstance>("ClearQueueInstance")
+        .Static<&Resourcer::ClearAsset>("ClearAsset");
 }
 
 void BindStores(Binder& lua) {
     lua.Table("Resourcer")
-        .Static("GetTextureByPath", &Resourcer::GetTextureByPath)
-        .Static("GetTexture", &Resourcer::GetTexture)
-        .Static("ReleaseTexture", &Resourcer::ReleaseTexture)
-        .Static("GetTextureEx", &Resourcer::GetTextureEx)
-        .Static("PrintTexture", &Resourcer::PrintTexture)
-        .Static("GetMaterial", &Resourcer::GetMaterial)
-        .Static("GetAudioClip", &Resourcer::GetAudioClip)
-        .Static("GetController", &Resourcer::GetController)
+        .Static<&Resourcer::GetTextureByPath>("GetTextureByPath")
+        .Static<&Resourcer::GetTexture>("GetTexture")
+        .Static<&Resourcer::ReleaseTexture>("ReleaseTexture")
+        .Static<&Resourcer::GetTextureEx>("GetTextureEx")
+        .Static<&Resourcer::PrintTexture>("PrintTexture")
+        .Static<&Resourcer::GetMaterial>("GetMaterial")
+        .Static<&Resourcer::GetAudioClip>("GetAudioClip")
+        .Static<&Resourcer::GetController>("GetController")
         .Static("GetAnim",
                 [](Text type, Text name, std::optional<std::string> animDir) {
                     return Resourcer::GetAnim(type, name, animDir.value_or(""));
                 })
-        .Static("GetText", &Resourcer::GetText)
-        .Static("GetBytes", &Resourcer::GetBytes)
-        .Static("WarmupShader", &Resourcer::WarmupShader)
-        .Static("GetShader", &Resourcer::GetShader)
-        .Static("GetLua", &Resourcer::GetLua)
-        .Static("PreloadLuaScript", &Resourcer::PreloadLuaScript)
-        .Static("InitLuaScripts", &Resourcer::InitLuaScripts)
-        .Static("ClearLuaBytes", &Resourcer::ClearLuaBytes)
-        .Static("decode", &Resourcer::decode)
-        .Static("encode", &Resourcer::encode);
+        .Static<&Resourcer::GetText>("GetText")
+        .Static<&Resourcer::GetBytes>("GetBytes")
+        .Static<&Resourcer::WarmupShader>("WarmupShader")
+        .Static<&Resourcer::GetShader>("GetShader")
+        .Static<&Resourcer::GetLua>("GetLua")
+        .Static<&Resourcer::PreloadLuaScript>("PreloadLuaScript")
+        .Static<&Resourcer::InitLuaScripts>("InitLuaScripts")
+        .Static<&Resourcer::ClearLuaBytes>("ClearLuaBytes")
+        .Static<&Resourcer::decode>("decode")
+        .Static<&Resourcer::encode>("encode");
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ void BindAudio(Binder& lua) {
         .Fields()
         .Property("isPlaying", &AudioSource::IsPlaying)
         .Property("time", &AudioSource::Time)
-        .Method("Play", &AudioSource::Play)
-        .Method("Stop", &AudioSource::Stop);
+        .Method<&AudioSource::Play>("Play")
+        .Method<&AudioSource::Stop>("Stop");
 }
 
 }  // namespace orvane

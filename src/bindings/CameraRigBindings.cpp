@@ -18,13 +18,13 @@ void BindCameraRig(engine::Binder& lua) {
         .Constant("CAMERQ_ZOOM_DISTANCE", CameraZoom::CAMERQ_ZOOM_DISTANCE)
         .Constant("CAMERQ_ZOOM_ANGLE_Y", CameraZoom::CAMERQ_ZOOM_ANGLE_Y)
         .StaticProperty("instance", &CameraZoom::instance)
-        .Static("Enable", &CameraZoom::Enable)
-        .Static("CameraResetDefault", &CameraZoom::CameraResetDefault)
-        .Method("InitZoom", &CameraZoom::InitZoom)
-        .Method("Clear", &CameraZoom::Clear)
-        .Method("UpdateZoom", &CameraZoom::UpdateZoom)
-        .Method("UpdateRotation", &CameraZoom::UpdateRotation)
-        .Method("ResetDefault", &CameraZoom::ResetDefault);
+        .Static<&CameraZoom::Enable>("Enable")
+        .Static<&CameraZoom::CameraResetDefault>("CameraResetDefault")
+        .Method<&CameraZoom::InitZoom>("InitZoom")
+        .Method<&CameraZoom::Clear>("Clear")
+        .Method<&CameraZoom::UpdateZoom>("UpdateZoom")
+        .Method<&CameraZoom::UpdateRotation>("UpdateRotation")
+        .Method<&CameraZoom::ResetDefault>("ResetDefault");
 
     lua.Class<LockTargetCamera>("LockTargetCamera").Fields();
     lua.Class<FollowCamera>("FollowCamera").Fields();
@@ -40,25 +40,25 @@ void BindCameraRig(engine::Binder& lua) {
         .StaticProperty("screenRect", &AspectUtility::screenRect)
         .StaticProperty("mousePosition", &AspectUtility::mousePosition)
         .StaticProperty("guiMousePosition", &AspectUtility::guiMousePosition)
-        .Static("SetCamera", &AspectUtility::SetCamera)
-        .Static("setBackgroundCam", &AspectUtility::setBackgroundCam)
-        .Method("UpdateLayout", &AspectUtility::UpdateLayout)
-        .Method("setCameraRect", &AspectUtility::setCameraRect);
+        .Static<&AspectUtility::SetCamera>("SetCamera")
+        .Static<&AspectUtility::setBackgroundCam>("setBackgroundCam")
+        .Method<&AspectUtility::UpdateLayout>("UpdateLayout")
+        .Method<&AspectUtility::setCameraRect>("setCameraRect");
 
     lua.Class<CameraActiveMgr>("CameraActiveMgr")
         .StaticProperty("maxActive", &CameraActiveMgr::maxActive)
-        .Static("InitScene", &CameraActiveMgr::InitScene)
-        .Static("SetCamera", &CameraActiveMgr::SetCamera)
-        .Static("AddActive", &CameraActiveMgr::AddActive)
-        .Static("AddActives", &CameraActiveMgr::AddActives)
-        .Static("RemoveActive", &CameraActiveMgr::RemoveActive)
-        .Static("EnableType", &CameraActiveMgr::EnableType)
-        .Static("UpdateAll", &CameraActiveMgr::UpdateAll)
-        .Static("Update", &CameraActiveMgr::Update)
+        .Static<&CameraActiveMgr::InitScene>("InitScene")
+        .Static<&CameraActiveMgr::SetCamera>("SetCamera")
+        .Static<&CameraActiveMgr::AddActive>("AddActive")
+        .Static<&CameraActiveMgr::AddActives>("AddActives")
+        .Static<&CameraActiveMgr::RemoveActive>("RemoveActive")
+        .Static<&CameraActiveMgr::EnableType>("EnableType")
+        .Static<&CameraActiveMgr::UpdateAll>("UpdateAll")
+        .Static<&CameraActiveMgr::Update>("Update")
         .Static("TestPlanesAABB", Pick<engine::SceneObject*>(&CameraActiveMgr::TestPlanesAABB))
         .Static("TestPlanesAABB", Pick<engine::Vector3>(&CameraActiveMgr::TestPlanesAABB))
         .Static("TestPlanesAABB", Pick<const engine::Bounds&>(&CameraActiveMgr::TestPlanesAABB))
-        .Static("Clear", &CameraActiveMgr::Clear);
+        .Static<&CameraActiveMgr::Clear>("Clear");
 }
 
 }  // namespace orvane

@@ -10,7 +10,7 @@ namespace orvane {
 using namespace engine;
 
 void BindContent(Binder& lua) {
-    lua.Class<Asset>("Asset").Method("Part", &Asset::Part);
+    lua.Class<Asset>("Asset").Method<&Asset::Part>("Part");
 
     lua.Class<TextAsset>("TextAsset").Property("text", &TextAsset::Text).Property("bytes", &TextAsset::Bytes);
 
@@ -19,11 +19,11 @@ void BindContent(Binder& lua) {
     lua.Class<Bundle>("Bundle")
         .Property("mainAsset", &Bundle::MainAsset)
         .Property("fileNames", &Bundle::FileNames)
-        .Method("Contains", &Bundle::Contains)
-        .Method("Load", &Bundle::Load)
-        .Method("LoadAll", &Bundle::LoadAll)
-        .Method("Unload", &Bundle::Unload)
-        .Method("UnloadWithAssets", &Bundle::UnloadWithAssets);
+        .Method<&Bundle::Contains>("Contains")
+        .Method<&Bundle::Load>("Load")
+        .Method<&Bundle::LoadAll>("LoadAll")
+        .Method<&Bundle::Unload>("Unload")
+        .Method<&Bundle::UnloadWithAssets>("UnloadWithAssets");
 
     lua.Table("Levels").StaticProperty("current", &Levels::Current);
 }

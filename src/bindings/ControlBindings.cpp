@@ -45,27 +45,27 @@ void BindInput(Binder& lua) {
         .Fields()
         .StaticProperty("selected", &InputCamera::Selected, &InputCamera::SetSelected)
         .StaticProperty("currentCamera", &InputCamera::CurrentCamera)
-        .Static("HitTest", &InputCamera::HitTest)
+        .Static<&InputCamera::HitTest>("HitTest")
         .Static("OnAny", [](EventKind kind,
                             ScriptFunction call) { InputCamera::OnAny(kind, EventCall(std::move(call))).Detach(); })
-        .Static("ClearGlobalCallbacks", &InputCamera::ClearGlobalCallbacks);
+        .Static<&InputCamera::ClearGlobalCallbacks>("ClearGlobalCallbacks");
 
     lua.Class<EventListener>("EventListener")
         .Static("Of", [](SceneObject& object) { return &EventListener::Of(object); })
         .Method("On", [](EventListener& self, EventKind kind,
                          ScriptFunction call) { self.On(kind, EventCall(std::move(call))).Detach(); })
-        .Method("Clear", &EventListener::Clear);
+        .Method<&EventListener::Clear>("Clear");
 
     lua.Class<DragItem>("DragItem")
         .Fields()
         .Property("isDragged", &DragItem::IsDragged)
-        .Method("StartDragging", &DragItem::StartDragging);
+        .Method<&DragItem::StartDragging>("StartDragging");
 }
 
 void BindButtonsAndSliders(Binder& lua) {
     lua.Class<Button>("Button")
         .Fields()
-        .Method("Click", &Button::Click)
+        .Method<&Button::Click>("Click")
         .Method("OnClick", [](Button& self, const ScriptFunction& call) { Listen(self.clicked, call); })
         .Method("ClearListeners", [](Button& self) { self.clicked.Clear(); });
     lua.Class<PlainButton, Button>("PlainButton");
@@ -88,14 +88,14 @@ void BindTextControls(Binder& lua) {
         .Property("isSelected", &TextInput::IsSelected)
         .Method("OnChange", [](TextInput& self, const ScriptFunction& call) { Listen(self.changed, call); })
         .Method("OnSubmit", [](TextInput& self, const ScriptFunction& call) { Listen(self.submitted, call); })
-        .Method("ClearListeners", &TextInput::ClearListeners);
+        .Method<&TextInput::ClearListeners>("ClearListeners");
 
     lua.Class<TextList>("TextList")
         .Fields()
         .Property("count", &TextList::Count)
         .Property("scrolledBack", &TextList::ScrolledBack, &TextList::SetScrolledBack)
-        .Method("Add", &TextList::Add)
-        .Method("Clear", &TextList::Clear);
+        .Method<&TextList::Add>("Add")
+        .Method<&TextList::Clear>("Clear");
 }
 
 void BindScrolling(Binder& lua) {
@@ -109,26 +109,26 @@ void BindScrolling(Binder& lua) {
         .Property("onDragStarted", &ScrollView::onDragStarted)
         .Property("onDragFinished", &ScrollView::onDragFinished)
         .Property("onStoppedMoving", &ScrollView::onStoppedMoving)
-        .Method("ResetPosition", &ScrollView::ResetPosition)
-        .Method("SpringBack", &ScrollView::SpringBack)
-        .Method("StopMoving", &ScrollView::StopMoving)
-        .Method("Scroll", &ScrollView::Scroll);
+        .Method<&ScrollView::ResetPosition>("ResetPosition")
+        .Method<&ScrollView::SpringBack>("SpringBack")
+        .Method<&ScrollView::StopMoving>("StopMoving")
+        .Method<&ScrollView::Scroll>("Scroll");
 
     lua.Class<ScrollForwarder>("ScrollForwarder").Fields();
 
     lua.Class<PanelSpring>("PanelSpring")
         .Static("Begin", [](Panel& panel, Vector3 target,
                             float strength) { return &PanelSpring::Begin(panel, target, strength); })
-        .Static("Stop", &PanelSpring::Stop)
-        .Static("IsMoving", &PanelSpring::IsMoving)
+        .Static<&PanelSpring::Stop>("Stop")
+        .Static<&PanelSpring::IsMoving>("IsMoving")
         .Property("onFinished", &PanelSpring::onFinished);
 
     lua.Class<CenterOnChild>("CenterOnChild")
         .Fields()
         .Property("centered", &CenterOnChild::Centered)
         .Property("onFinished", &CenterOnChild::onFinished)
-        .Method("Recenter", &CenterOnChild::Recenter)
-        .Method("CenterOn", &CenterOnChild::CenterOn);
+        .Method<&CenterOnChild::Recenter>("Recenter")
+        .Method<&CenterOnChild::CenterOn>("CenterOn");
 }
 
 }  // namespace

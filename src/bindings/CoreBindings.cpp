@@ -37,30 +37,30 @@ void BindObjects(Binder& lua) {
         .Property("enabled", &Component::IsEnabled, &Component::SetEnabled)
         .Property("running", &Component::IsRunning)
         .Method("Destroy", [](Component& self, std::optional<float> seconds) { self.Destroy(seconds.value_or(0)); })
-        .Method("DestroyNow", &Component::DestroyNow);
+        .Method<&Component::DestroyNow>("DestroyNow");
 
     lua.Class<SceneObject>("SceneObject")
         .Constructor([](std::optional<std::string> name, SceneObject* parent) {
             return SceneObject::Create(name.value_or(""), parent);
         })
-        .Static("Find", &SceneObject::Find)
-        .Static("FindWithTag", &SceneObject::FindWithTag)
+        .Static<&SceneObject::Find>("Find")
+        .Static<&SceneObject::FindWithTag>("FindWithTag")
         .Property("name", &SceneObject::Name, &SceneObject::SetName)
         .Property("tag", &SceneObject::Tag, &SceneObject::SetTag)
         .Property("layer", &SceneObject::Layer, &SceneObject::SetLayer)
         .Property("path", &SceneObject::Path)
         .Property("active", &SceneObject::IsActive)
         .Property("activeSelf", &SceneObject::IsActiveSelf)
-        .Method("SetActive", &SceneObject::SetActive)
-        .Method("Clone", &SceneObject::Clone)
+        .Method<&SceneObject::SetActive>("SetActive")
+        .Method<&SceneObject::Clone>("Clone")
         .Method("Destroy", [](SceneObject& self, std::optional<float> seconds) { self.Destroy(seconds.value_or(0)); })
-        .Method("DestroyNow", &SceneObject::DestroyNow)
-        .Method("KeepAcrossLevels", &SceneObject::KeepAcrossLevels)
+        .Method<&SceneObject::DestroyNow>("DestroyNow")
+        .Method<&SceneObject::KeepAcrossLevels>("KeepAcrossLevels")
         .Property("components", &SceneObject::Components)
         .Method("AddComponent",
                 [](SceneObject& self, std::string_view type) { return self.Add(ComponentTypeNamed(type)); })
-        .Method("GetComponent", &FindComponent)
-        .Method("GetComponentInChildren", &FindComponentInChildren);
+        .Method<&FindComponent>("GetComponent")
+        .Method<&FindComponentInChildren>("GetComponentInChildren");
 }
 
 void BindHierarchy(Binder& lua) {
@@ -75,8 +75,8 @@ void BindHierarchy(Binder& lua) {
         .Property("children", &SceneObject::Children)
         .Property("childCount", [](const SceneObject& self) { return self.Children().size(); })
         .Property("siblingIndex", &SceneObject::SiblingIndex, &SceneObject::SetSiblingIndex)
-        .Method("FindChild", &SceneObject::FindChild)
-        .Method("IsWithin", &SceneObject::IsWithin);
+        .Method<&SceneObject::FindChild>("FindChild")
+        .Method<&SceneObject::IsWithin>("IsWithin");
 }
 
 void BindPlacement(Binder& lua) {
@@ -92,12 +92,12 @@ void BindPlacement(Binder& lua) {
         .Property("right", &SceneObject::Right)
         .Property("up", &SceneObject::Up)
         .Property("forward", &SceneObject::Forward)
-        .Method("Translate", &SceneObject::Translate)
-        .Method("Rotate", &SceneObject::Rotate)
+        .Method<&SceneObject::Translate>("Translate")
+        .Method<&SceneObject::Rotate>("Rotate")
         .Method("LookAt", [](SceneObject& self, Vector3 target,
                              std::optional<Vector3> up) { self.LookAt(target, up.value_or(kUp)); })
-        .Method("PointToWorld", &SceneObject::PointToWorld)
-        .Method("PointToLocal", &SceneObject::PointToLocal);
+        .Method<&SceneObject::PointToWorld>("PointToWorld")
+        .Method<&SceneObject::PointToLocal>("PointToLocal");
 }
 
 void BindServices(Binder& lua) {
@@ -116,7 +116,7 @@ void BindServices(Binder& lua) {
 
     lua.Table("Screen").StaticProperty("width", &Screen::Width).StaticProperty("height", &Screen::Height);
 
-    lua.Table("Layers").Static("Named", &LayerNamed).Static("MaskOf", &MaskOf);
+    lua.Table("Layers").Static<&LayerNamed>("Named").Static<&MaskOf>("MaskOf");
 
     lua.Table("Input")
         .StaticProperty("mousePosition", &Input::MousePosition)
@@ -133,25 +133,25 @@ void BindDateTime(Binder& lua) {
     lua.Value<DateTime>("DateTime")
         .ReadOnly("milliseconds", &DateTime::Milliseconds)
         .ReadOnly("seconds", &DateTime::Seconds)
-        .Method("Text", &DateTime::Text)
+        .Method<&DateTime::Text>("Text")
         .Method("__eq", [](DateTime a, DateTime b) { return a == b; });
 }
 
 void BindPreferences(Binder& lua) {
     lua.Table("Preferences")
-        .Static("GetInt", &Preferences::GetInt)
+        .Static<&Preferences::GetInt>("GetInt")
         .Static("GetInt", [](std::string_view key) { return Preferences::GetInt(key); })
-        .Static("GetFloat", &Preferences::GetFloat)
+        .Static<&Preferences::GetFloat>("GetFloat")
         .Static("GetFloat", [](std::string_view key) { return Preferences::GetFloat(key); })
-        .Static("GetString", &Preferences::GetString)
+        .Static<&Preferences::GetString>("GetString")
         .Static("GetString", [](std::string_view key) { return Preferences::GetString(key); })
-        .Static("SetInt", &Preferences::SetInt)
-        .Static("SetFloat", &Preferences::SetFloat)
-        .Static("SetString", &Preferences::SetString)
-        .Static("Has", &Preferences::Has)
-        .Static("Delete", &Preferences::Delete)
-        .Static("DeleteAll", &Preferences::DeleteAll)
-        .Static("Save", &Preferences::Save);
+        .Static<&Preferences::SetInt>("SetInt")
+        .Static<&Preferences::SetFloat>("SetFloat")
+        .Static<&Preferences::SetString>("SetString")
+        .Static<&Preferences::Has>("Has")
+        .Static<&Preferences::Delete>("Delete")
+        .Static<&Preferences::DeleteAll>("DeleteAll")
+        .Static<&Preferences::Save>("Save");
 }
 
 void BindByteBuffer(Binder& lua) {
@@ -159,22 +159,22 @@ void BindByteBuffer(Binder& lua) {
         .Constructor<>()
         .Constructor<std::string>()
         .Property("remaining", &ByteBuffer::Remaining)
-        .Method("ToBytes", &ByteBuffer::ToBytes)
-        .Method("Close", &ByteBuffer::Close)
-        .Method("WriteBytes", &ByteBuffer::WriteBytes)
-        .Method("WriteByte", &ByteBuffer::Write<std::uint8_t>)
-        .Method("WriteShort", &ByteBuffer::Write<std::int16_t>)
-        .Method("WriteInt", &ByteBuffer::Write<std::int32_t>)
-        .Method("WriteLong", &ByteBuffer::Write<std::int64_t>)
-        .Method("WriteFloat", &ByteBuffer::Write<float>)
-        .Method("WriteDouble", &ByteBuffer::Write<double>)
-        .Method("ReadBytes", &ByteBuffer::ReadBytes)
-        .Method("ReadByte", &ByteBuffer::Read<std::uint8_t>)
-        .Method("ReadShort", &ByteBuffer::Read<std::int16_t>)
-        .Method("ReadInt", &ByteBuffer::Read<std::int32_t>)
-        .Method("ReadLong", &ByteBuffer::Read<std::int64_t>)
-        .Method("ReadFloat", &ByteBuffer::Read<float>)
-        .Method("ReadDouble", &ByteBuffer::Read<double>);
+        .Method<&ByteBuffer::ToBytes>("ToBytes")
+        .Method<&ByteBuffer::Close>("Close")
+        .Method<&ByteBuffer::WriteBytes>("WriteBytes")
+        .Method<&ByteBuffer::Write<std::uint8_t>>("WriteByte")
+        .Method<&ByteBuffer::Write<std::int16_t>>("WriteShort")
+        .Method<&ByteBuffer::Write<std::int32_t>>("WriteInt")
+        .Method<&ByteBuffer::Write<std::int64_t>>("WriteLong")
+        .Method<&ByteBuffer::Write<float>>("WriteFloat")
+        .Method<&ByteBuffer::Write<double>>("WriteDouble")
+        .Method<&ByteBuffer::ReadBytes>("ReadBytes")
+        .Method<&ByteBuffer::Read<std::uint8_t>>("ReadByte")
+        .Method<&ByteBuffer::Read<std::int16_t>>("ReadShort")
+        .Method<&ByteBuffer::Read<std::int32_t>>("ReadInt")
+        .Method<&ByteBuffer::Read<std::int64_t>>("ReadLong")
+        .Method<&ByteBuffer::Read<float>>("ReadFloat")
+        .Method<&ByteBuffer::Read<double>>("ReadDouble");
 }
 
 }  // namespace

@@ -25,14 +25,14 @@ void BindFileTool(Binder& lua) {
 
     lua.Class<CodeProgress>("CodeProgress")
         .Constructor<CodeProgress::Receiver>()
-        .Method("SetProgress", &CodeProgress::SetProgress)
-        .Method("SetProgressPercent", &CodeProgress::SetProgressPercent);
+        .Method<&CodeProgress::SetProgress>("SetProgress")
+        .Method<&CodeProgress::SetProgressPercent>("SetProgressPercent");
 
     lua.Class<FileTool>("FileTool")
         .Constant("utf8", FileTool::utf8)
         .Static("IsExistDirectory", [](const Text& path) { return FileTool::IsExistDirectory(path.value_or("")); })
         .Static("IsExistFile", [](const Text& path) { return FileTool::IsExistFile(path.value_or("")); })
-        .Static("IsAbsolutePath", &FileTool::IsAbsolutePath)
+        .Static<&FileTool::IsAbsolutePath>("IsAbsolutePath")
         .Static("GetFileInfo", [](const Text& path) { return FileTool::GetFileInfo(path.value_or("")); })
         .Static("GetFileSize", [](const Text& path) { return FileTool::GetFileSize(path.value_or("")); })
         .Static("ReadBytesFromFile", [](const Text& path) { return FileTool::ReadBytesFromFile(path.value_or("")); })
@@ -49,20 +49,20 @@ void BindFileTool(Binder& lua) {
                 [](const Text& address, const Text& fallback) {
                     return FileTool::GetFileContent(address.value_or(""), fallback);
                 })
-        .Static("CreateDirectory", &FileTool::CreateDirectory)
+        .Static<&FileTool::CreateDirectory>("CreateDirectory")
         .Static("DeleteFile", [](const Text& path) { FileTool::DeleteFile(path.value_or("")); })
         .Static("DeleteDirectory",
                 [](const Text& path, Flag recursive) {
                     return FileTool::DeleteDirectory(path.value_or(""), recursive.value_or(false));
                 })
-        .Static("DeleteEmptyFolder", &FileTool::DeleteEmptyFolder)
+        .Static<&FileTool::DeleteEmptyFolder>("DeleteEmptyFolder")
         .Static("GetAllFilePaths",
                 [](const Text& path, std::string_view searchPattern, SearchScope searchOption) {
                     return FileTool::GetAllFilePaths(path.value_or(""), searchPattern, searchOption);
                 })
         .Static("GetAllFilePaths",
                 Pick<const std::vector<std::string>&, std::string_view, SearchScope>(&FileTool::GetAllFilePaths))
-        .Static("ReplaceExt", &FileTool::ReplaceExt)
+        .Static<&FileTool::ReplaceExt>("ReplaceExt")
         .Static("Copy",
                 [](const Text& source, const Text& target, Flag overwrite) {
                     return FileTool::Copy(source.value_or(""), target.value_or(""), overwrite.value_or(false));
@@ -73,22 +73,22 @@ void BindFileTool(Binder& lua) {
                 })
         .Static("Move", [](const Text& source,
                            const Text& target) { return FileTool::Move(source.value_or(""), target.value_or("")); })
-        .Static("MoveFolderTo", &FileTool::MoveFolderTo)
-        .Static("CopyFolderTo", &FileTool::CopyFolderTo)
-        .Static("Compress", &FileTool::Compress)
-        .Static("DeCompressedBytesAndSave", &FileTool::DeCompressedBytesAndSave);
+        .Static<&FileTool::MoveFolderTo>("MoveFolderTo")
+        .Static<&FileTool::CopyFolderTo>("CopyFolderTo")
+        .Static<&FileTool::Compress>("Compress")
+        .Static<&FileTool::DeCompressedBytesAndSave>("DeCompressedBytesAndSave");
 }
 
 void BindEncryptUtil(Binder& lua) {
     lua.Class<EncryptUtil>("EncryptUtil")
-        .Static("Encode", &EncryptUtil::Encode)
-        .Static("Decode", &EncryptUtil::Decode)
+        .Static<&EncryptUtil::Encode>("Encode")
+        .Static<&EncryptUtil::Decode>("Decode")
         .Static("IsNumeric", [](const Text& text) { return EncryptUtil::IsNumeric(text.value_or("")); })
-        .Static("HashToMD5Hex", &EncryptUtil::HashToMD5Hex)
-        .Static("md5", &EncryptUtil::md5)
-        .Static("md5file", &EncryptUtil::md5file)
-        .Static("Encrypt", &EncryptUtil::Encrypt)
-        .Static("Decipher", &EncryptUtil::Decipher);
+        .Static<&EncryptUtil::HashToMD5Hex>("HashToMD5Hex")
+        .Static<&EncryptUtil::md5>("md5")
+        .Static<&EncryptUtil::md5file>("md5file")
+        .Static<&EncryptUtil::Encrypt>("Encrypt")
+        .Static<&EncryptUtil::Decipher>("Decipher");
 }
 
 }  // namespace

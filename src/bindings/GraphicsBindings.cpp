@@ -20,7 +20,7 @@ using namespace engine;
 void BindMatrix(Binder& lua) {
     lua.Value<Matrix4>("Matrix4")
         .Constructor<>()
-        .Static("Compose", &Compose)
+        .Static<&Compose>("Compose")
         .Method("Inverse", [](const Matrix4& matrix) { return glm::inverse(matrix); })
         .Method("__mul", [](const Matrix4& a, const Matrix4& b) { return a * b; })
         .Method("__mul", [](const Matrix4& matrix, Vector3 point) { return Vector3(matrix * Vector4(point, 1)); })
@@ -40,10 +40,10 @@ void BindTextures(Binder& lua) {
         .Property("height", &Texture::Height)
         .Property("filter", &Texture::filter)
         .Property("wrap", &Texture::wrap)
-        .Method("PixelAt", &Texture::PixelAt)
-        .Method("SetPixel", &Texture::SetPixel)
+        .Method<&Texture::PixelAt>("PixelAt")
+        .Method<&Texture::SetPixel>("SetPixel")
         .Method("EncodePng", [](Texture& self) { return self.Pixels().EncodePng(); })
-        .Method("Unload", &Texture::Unload);
+        .Method<&Texture::Unload>("Unload");
 
     lua.Class<RenderTexture, Texture>("RenderTexture")
         .Constructor([](int width, int height, std::optional<int> depthBits) {
@@ -55,7 +55,7 @@ void BindTextures(Binder& lua) {
 
 void BindMaterials(Binder& lua) {
     lua.Class<Shader>("Shader")
-        .Static("BuiltIn", &Shader::BuiltIn)
+        .Static<&Shader::BuiltIn>("BuiltIn")
         .StaticProperty("maximumDetail", &Shader::MaximumDetail, &Shader::SetMaximumDetail)
         .Property("fullName", &Shader::FullName)
         .Property("supported", &Shader::IsSupported);
@@ -66,29 +66,29 @@ void BindMaterials(Binder& lua) {
         .Property("renderQueue", &Material::RenderQueue, &Material::SetRenderQueue)
         .Property("mainTexture", &Material::MainTexture, &Material::SetMainTexture)
         .Property("mainColor", &Material::MainColor, &Material::SetMainColor)
-        .Method("Copy", &Material::Copy)
-        .Method("HasProperty", &Material::HasProperty)
-        .Method("GetFloat", &Material::GetFloat)
-        .Method("SetFloat", &Material::SetFloat)
-        .Method("GetVector", &Material::GetVector)
-        .Method("SetVector", &Material::SetVector)
-        .Method("GetColor", &Material::GetColor)
-        .Method("SetColor", &Material::SetColor)
-        .Method("GetMatrix", &Material::GetMatrix)
-        .Method("SetMatrix", &Material::SetMatrix)
-        .Method("GetTexture", &Material::GetTexture)
-        .Method("SetTexture", &Material::SetTexture)
-        .Method("TextureScale", &Material::TextureScale)
-        .Method("SetTextureScale", &Material::SetTextureScale)
-        .Method("TextureOffset", &Material::TextureOffset)
-        .Method("SetTextureOffset", &Material::SetTextureOffset);
+        .Method<&Material::Copy>("Copy")
+        .Method<&Material::HasProperty>("HasProperty")
+        .Method<&Material::GetFloat>("GetFloat")
+        .Method<&Material::SetFloat>("SetFloat")
+        .Method<&Material::GetVector>("GetVector")
+        .Method<&Material::SetVector>("SetVector")
+        .Method<&Material::GetColor>("GetColor")
+        .Method<&Material::SetColor>("SetColor")
+        .Method<&Material::GetMatrix>("GetMatrix")
+        .Method<&Material::SetMatrix>("SetMatrix")
+        .Method<&Material::GetTexture>("GetTexture")
+        .Method<&Material::SetTexture>("SetTexture")
+        .Method<&Material::TextureScale>("TextureScale")
+        .Method<&Material::SetTextureScale>("SetTextureScale")
+        .Method<&Material::TextureOffset>("TextureOffset")
+        .Method<&Material::SetTextureOffset>("SetTextureOffset");
 }
 
 void BindRenderers(Binder& lua) {
     lua.Class<Mesh>("Mesh")
-        .Static("Quad", &Mesh::Quad)
-        .Static("Cube", &Mesh::Cube)
-        .Static("Sphere", &Mesh::Sphere)
+        .Static<&Mesh::Quad>("Quad")
+        .Static<&Mesh::Cube>("Cube")
+        .Static<&Mesh::Sphere>("Sphere")
         .Property("localBounds", &Mesh::LocalBounds);
     lua.Class<Model>("Model").Property("parts", &Model::Parts);
 
@@ -100,7 +100,7 @@ void BindRenderers(Binder& lua) {
         .Property("worldBounds", &Renderer::WorldBounds)
         .Property("visible", &Renderer::IsVisible);
     lua.Class<MeshHolder>("MeshHolder").Fields();
-    lua.Class<MeshRenderer, Renderer>("MeshRenderer").Static("AddTo", &MeshRenderer::AddTo);
+    lua.Class<MeshRenderer, Renderer>("MeshRenderer").Static<&MeshRenderer::AddTo>("AddTo");
 }
 
 void BindCamera(Binder& lua) {
@@ -112,13 +112,13 @@ void BindCamera(Binder& lua) {
         .StaticProperty("main", &Camera::Main)
         .Property("aspect", &Camera::Aspect, &Camera::SetAspect)
         .Property("pixelViewport", &Camera::PixelViewport, &Camera::SetPixelViewport)
-        .Method("CopyFrom", &Camera::CopyFrom)
-        .Method("Render", &Camera::Render)
-        .Method("WorldToViewport", &Camera::WorldToViewport)
-        .Method("ViewportToWorld", &Camera::ViewportToWorld)
-        .Method("WorldToScreen", &Camera::WorldToScreen)
-        .Method("ScreenToWorld", &Camera::ScreenToWorld)
-        .Method("ScreenRay", &Camera::ScreenRay);
+        .Method<&Camera::CopyFrom>("CopyFrom")
+        .Method<&Camera::Render>("Render")
+        .Method<&Camera::WorldToViewport>("WorldToViewport")
+        .Method<&Camera::ViewportToWorld>("ViewportToWorld")
+        .Method<&Camera::WorldToScreen>("WorldToScreen")
+        .Method<&Camera::ScreenToWorld>("ScreenToWorld")
+        .Method<&Camera::ScreenRay>("ScreenRay");
 }
 
 void BindSurroundings(Binder& lua) {
@@ -138,9 +138,9 @@ void BindVideo(Binder& lua) {
         .Fields()
         .Property("playing", &VideoPlayer::IsPlaying)
         .Property("picture", &VideoPlayer::Picture)
-        .Method("Play", &VideoPlayer::Play)
-        .Method("Pause", &VideoPlayer::Pause)
-        .Method("Stop", &VideoPlayer::Stop);
+        .Method<&VideoPlayer::Play>("Play")
+        .Method<&VideoPlayer::Pause>("Pause")
+        .Method<&VideoPlayer::Stop>("Stop");
 }
 
 }  // namespace

@@ -17,39 +17,39 @@ void BindLevels(engine::Binder& lua) {
         .StaticProperty("instance", &SceneLoader::instance)
         .StaticProperty("IsCombineScene", &SceneLoader::IsCombineScene)
         .StaticProperty("_isNewProgressType", &SceneLoader::_isNewProgressType)
-        .Static("SetProgressType", &SceneLoader::SetProgressType)
-        .Method("GotoScene", &SceneLoader::GotoScene)
-        .Method("GotoSceneEx", &SceneLoader::GotoSceneEx)
-        .Method("DestroyScene", &SceneLoader::DestroyScene)
-        .Method("GetSceneLevel", &SceneLoader::GetSceneLevel)
-        .Method("GetSceneLevelGroup", &SceneLoader::GetSceneLevelGroup)
-        .Method("CombineGO", &SceneLoader::CombineGO)
-        .Method("SetLightActive", &SceneLoader::SetLightActive);
+        .Static<&SceneLoader::SetProgressType>("SetProgressType")
+        .Method<&SceneLoader::GotoScene>("GotoScene")
+        .Method<&SceneLoader::GotoSceneEx>("GotoSceneEx")
+        .Method<&SceneLoader::DestroyScene>("DestroyScene")
+        .Method<&SceneLoader::GetSceneLevel>("GetSceneLevel")
+        .Method<&SceneLoader::GetSceneLevelGroup>("GetSceneLevelGroup")
+        .Method<&SceneLoader::CombineGO>("CombineGO")
+        .Method<&SceneLoader::SetLightActive>("SetLightActive");
 
     lua.Class<SceneManager>("SceneManager")
-        .Static("GetIns", &SceneManager::GetIns)
+        .Static<&SceneManager::GetIns>("GetIns")
         .Property("curMapSceneId", &SceneManager::curMapSceneId)
-        .Method("InitGameScene", &SceneManager::InitGameScene)
-        .Method("GotoScene", &SceneManager::GotoScene)
+        .Method<&SceneManager::InitGameScene>("InitGameScene")
+        .Method<&SceneManager::GotoScene>("GotoScene")
         .Method("InitScene", [](SceneManager& self, const engine::ScriptValue& /*id*/) { self.InitScene(); })
-        .Method("SetLightActive", &SceneManager::SetLightActive)
-        .Method("LoadLevel", &SceneManager::LoadLevel)
-        .Method("LoadLevelAdditiveAsync", &SceneManager::LoadLevelAdditiveAsync);
+        .Method<&SceneManager::SetLightActive>("SetLightActive")
+        .Method<&SceneManager::LoadLevel>("LoadLevel")
+        .Method<&SceneManager::LoadLevelAdditiveAsync>("LoadLevelAdditiveAsync");
 
     lua.Class<SceneInfoGetManager>("SceneInfoGetManager")
-        .Static("StringToArray", &SceneInfoGetManager::StringToArray)
-        .Static("StringTonString", &SceneInfoGetManager::StringTonString)
-        .Static("GetMountLangInfos", &SceneInfoGetManager::GetMountLangInfos);
+        .Static<&SceneInfoGetManager::StringToArray>("StringToArray")
+        .Static<&SceneInfoGetManager::StringTonString>("StringTonString")
+        .Static<&SceneInfoGetManager::GetMountLangInfos>("GetMountLangInfos");
 
     lua.Class<MonutLangInfo>("MonutLangInfo").Fields();
     lua.Class<MountPathInfo>("MountPathInfo")
         .Fields()
         .ReadOnly("id", &MountPathInfo::id)
-        .Method("GetId", &MountPathInfo::GetId);
+        .Method<&MountPathInfo::GetId>("GetId");
     lua.Class<CarrierInfo>("CarrierInfo")
         .Fields()
         .ReadOnly("id", &CarrierInfo::id)
-        .Method("GetId", &CarrierInfo::GetId);
+        .Method<&CarrierInfo::GetId>("GetId");
 }
 
 }  // namespace orvane

@@ -23,51 +23,51 @@ ScriptFunction AsCallback(ScriptFunction function) {
 void BindScrollGrid(Binder& lua) {
     lua.Class<UIScrollGrid, RecyclingList>("UIScrollGrid")
         .Fields()
-        .Static("ScrollViewDataChangeUpdateEx", &AsCallback)
-        .Method("SetBasic", &UIScrollGrid::SetBasic)
-        .Method("SetDelegate", &UIScrollGrid::SetDelegate)
+        .Static<&AsCallback>("ScrollViewDataChangeUpdateEx")
+        .Method<&UIScrollGrid::SetBasic>("SetBasic")
+        .Method<&UIScrollGrid::SetDelegate>("SetDelegate")
         .Method("SetPrefab", Pick<>(&UIScrollGrid::SetPrefab))
         .Method("SetPrefab", Pick<SceneObject*>(&UIScrollGrid::SetPrefab))
-        .Method("SetNum", &UIScrollGrid::SetNum)
-        .Method("SetMaxNum", &UIScrollGrid::SetMaxNum)
-        .Method("SetMaxShowNum", &UIScrollGrid::SetMaxShowNum)
+        .Method<&UIScrollGrid::SetNum>("SetNum")
+        .Method<&UIScrollGrid::SetMaxNum>("SetMaxNum")
+        .Method<&UIScrollGrid::SetMaxShowNum>("SetMaxShowNum")
         .Method("UpdateItem", Pick<>(&UIScrollGrid::UpdateItem))
         .Method("UpdateItem", Pick<int>(&UIScrollGrid::UpdateItem))
-        .Method("UpdateIndex", &UIScrollGrid::UpdateIndex)
-        .Method("UpdateIndexRange", &UIScrollGrid::UpdateIndexRange)
-        .Method("InsertIndex", &UIScrollGrid::InsertIndex)
-        .Method("RemoveIndex", &UIScrollGrid::RemoveIndex)
+        .Method<&UIScrollGrid::UpdateIndex>("UpdateIndex")
+        .Method<&UIScrollGrid::UpdateIndexRange>("UpdateIndexRange")
+        .Method<&UIScrollGrid::InsertIndex>("InsertIndex")
+        .Method<&UIScrollGrid::RemoveIndex>("RemoveIndex")
         .Method("ScrollTo", [](UIScrollGrid& self, int index,
                                std::optional<bool> action) { self.ScrollTo(index, action.value_or(false)); })
-        .Method("GotoIndex", &UIScrollGrid::GotoIndex)
+        .Method<&UIScrollGrid::GotoIndex>("GotoIndex")
         .Method("ResetPostion",
                 [](UIScrollGrid& self, int idx, std::optional<bool> /*isInit*/) { self.ResetPostion(idx); })
-        .Method("ResetNumAndPosition", &UIScrollGrid::ResetNumAndPosition)
-        .Method("GetFirstShowIndex", &UIScrollGrid::GetFirstShowIndex)
-        .Method("GetCurrentIndex", &UIScrollGrid::GetCurrentIndex)
-        .Method("GetScrollOffset", &UIScrollGrid::GetScrollOffset)
-        .Method("SetScrollOffset", &UIScrollGrid::SetScrollOffset)
-        .Method("StopAction", &UIScrollGrid::StopAction)
-        .Method("UpdateAtNewPosition", &UIScrollGrid::UpdateAtNewPosition)
-        .Method("AdjustNumberChangePosition", &UIScrollGrid::AdjustNumberChangePosition)
-        .Method("_getViewWidth", &UIScrollGrid::_getViewWidth)
-        .Method("_getViewHeight", &UIScrollGrid::_getViewHeight)
-        .Method("_UpdateMaxCompleteShowNum", &UIScrollGrid::_UpdateMaxCompleteShowNum);
+        .Method<&UIScrollGrid::ResetNumAndPosition>("ResetNumAndPosition")
+        .Method<&UIScrollGrid::GetFirstShowIndex>("GetFirstShowIndex")
+        .Method<&UIScrollGrid::GetCurrentIndex>("GetCurrentIndex")
+        .Method<&UIScrollGrid::GetScrollOffset>("GetScrollOffset")
+        .Method<&UIScrollGrid::SetScrollOffset>("SetScrollOffset")
+        .Method<&UIScrollGrid::StopAction>("StopAction")
+        .Method<&UIScrollGrid::UpdateAtNewPosition>("UpdateAtNewPosition")
+        .Method<&UIScrollGrid::AdjustNumberChangePosition>("AdjustNumberChangePosition")
+        .Method<&UIScrollGrid::_getViewWidth>("_getViewWidth")
+        .Method<&UIScrollGrid::_getViewHeight>("_getViewHeight")
+        .Method<&UIScrollGrid::_UpdateMaxCompleteShowNum>("_UpdateMaxCompleteShowNum");
 }
 
 void BindRingLists(Binder& lua) {
     lua.Class<UIScrollViewEx, RecyclingList>("UIScrollViewEx")
-        .Method("ResetPostion", &UIScrollViewEx::ResetPostion)
-        .Method("ResetNumAndPosition", &UIScrollViewEx::ResetNumAndPosition)
+        .Method<&UIScrollViewEx::ResetPostion>("ResetPostion")
+        .Method<&UIScrollViewEx::ResetNumAndPosition>("ResetNumAndPosition")
         .Method("UpdateItem", Pick<>(&UIScrollViewEx::UpdateItem))
         .Method("UpdateItem", Pick<int>(&UIScrollViewEx::UpdateItem))
-        .Method("GotoIndex", &UIScrollViewEx::GotoIndex);
+        .Method<&UIScrollViewEx::GotoIndex>("GotoIndex");
 
     lua.Class<UIScrollViewExEx, RecyclingList>("UIScrollViewExEx")
-        .Method("UpdateDataAmount", &UIScrollViewExEx::UpdateDataAmount)
-        .Method("ResetNumAndPosition", &UIScrollViewExEx::ResetNumAndPosition)
-        .Method("ResetPostion", &UIScrollViewExEx::ResetPostion)
-        .Method("UpdateItem", &UIScrollViewExEx::UpdateItem);
+        .Method<&UIScrollViewExEx::UpdateDataAmount>("UpdateDataAmount")
+        .Method<&UIScrollViewExEx::ResetNumAndPosition>("ResetNumAndPosition")
+        .Method<&UIScrollViewExEx::ResetPostion>("ResetPostion")
+        .Method<&UIScrollViewExEx::UpdateItem>("UpdateItem");
 }
 
 }  // namespace
@@ -75,11 +75,11 @@ void BindRingLists(Binder& lua) {
 void BindLists(Binder& lua) {
     lua.Class<RecyclingList>("RecyclingList")
         .Fields()
-        .Static("ScrollViewDataChangeUpdate", &AsCallback)
-        .Static("ScrollViewItemCreateDelForLua", &AsCallback)
+        .Static<&AsCallback>("ScrollViewDataChangeUpdate")
+        .Static<&AsCallback>("ScrollViewItemCreateDelForLua")
         .Method("SetData", Pick<SceneObject*, int, int, FillCallback>(&RecyclingList::SetData))
         .Method("SetData", Pick<SceneObject*, int, int, FillCallback, CreationCallback>(&RecyclingList::SetData))
-        .Method("ChangeSize", &RecyclingList::ChangeSize);
+        .Method<&RecyclingList::ChangeSize>("ChangeSize");
     BindScrollGrid(lua);
     BindRingLists(lua);
 

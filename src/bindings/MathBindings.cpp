@@ -39,7 +39,7 @@ ClassBinder<Vector, true> BindVector(Binder& lua, std::string_view name) {
         .Property("length", [](Vector v) { return glm::length(v); })
         .Method("Dot", [](Vector a, Vector b) { return glm::dot(a, b); })
         .Method("Distance", [](Vector a, Vector b) { return glm::distance(a, b); })
-        .Method("Lerp", &Lerp<Vector>)
+        .template Method<&Lerp<Vector>>("Lerp")
         .Method("__add", [](Vector a, Vector b) { return a + b; })
         .Method("__sub", [](Vector a, Vector b) { return a - b; })
         .Method("__mul", [](Vector v, float factor) { return v * factor; })
@@ -47,7 +47,7 @@ ClassBinder<Vector, true> BindVector(Binder& lua, std::string_view name) {
         .Method("__div", [](Vector v, float divisor) { return v / divisor; })
         .Method("__unm", [](Vector v) { return -v; })
         .Method("__eq", [](Vector a, Vector b) { return a == b; })
-        .Method("__tostring", &VectorText<Vector>);
+        .template Method<&VectorText<Vector>>("__tostring");
 }
 
 void BindVectors(Binder& lua) {
@@ -67,12 +67,12 @@ void BindQuaternion(Binder& lua) {
         .Constructor<>()
         .Constructor([](float x, float y, float z, float w) { return Quaternion(w, x, y, z); })
         .Constant("identity", Quaternion())
-        .Static("FromEuler", &FromEuler)
+        .Static<&FromEuler>("FromEuler")
         .Static("FromEuler",
                 [](float x, float y, float z) {
                     return FromEuler({x, y, z});
                 })
-        .Static("AngleAxis", &AngleAxis)
+        .Static<&AngleAxis>("AngleAxis")
         .Static("LookRotation",
                 [](Vector3 forward, std::optional<Vector3> up) { return LookRotation(forward, up.value_or(kUp)); })
         .Property("x", [](Quaternion q) { return q.x; })
@@ -116,7 +116,7 @@ void BindRecords(Binder& lua) {
         .Property("min", &Rect::Min)
         .Property("max", &Rect::Max)
         .Property("size", &Rect::Size)
-        .Method("Contains", &Rect::Contains)
+        .Method<&Rect::Contains>("Contains")
         .Method("__eq", [](Rect a, Rect b) { return a == b; });
 
     lua.Value<Bounds>("Bounds")
@@ -125,14 +125,14 @@ void BindRecords(Binder& lua) {
         .Property("size", &Bounds::size)
         .Property("min", &Bounds::Min)
         .Property("max", &Bounds::Max)
-        .Method("Joined", &Bounds::Joined)
+        .Method<&Bounds::Joined>("Joined")
         .Method("__eq", [](Bounds a, Bounds b) { return a == b; });
 
     lua.Value<Ray>("Ray")
         .Constructor<Vector3, Vector3>()
         .Property("origin", &Ray::origin)
         .Property("direction", &Ray::direction)
-        .Method("At", &Ray::At);
+        .Method<&Ray::At>("At");
 }
 
 }  // namespace

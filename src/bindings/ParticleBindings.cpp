@@ -14,21 +14,21 @@ void BindParticles(Binder& lua) {
         .Fields()
         .Property("playing", &ParticleSystem::IsPlaying)
         .Property("particleCount", &ParticleSystem::ParticleCount)
-        .Method("Play", &ParticleSystem::Play)
-        .Method("Pause", &ParticleSystem::Pause)
-        .Method("Rewind", &ParticleSystem::Rewind);
+        .Method<&ParticleSystem::Play>("Play")
+        .Method<&ParticleSystem::Pause>("Pause")
+        .Method<&ParticleSystem::Rewind>("Rewind");
 
-    lua.Class<TrailRenderer, Renderer>("TrailRenderer").Fields().Method("Clear", &TrailRenderer::Clear);
+    lua.Class<TrailRenderer, Renderer>("TrailRenderer").Fields().Method<&TrailRenderer::Clear>("Clear");
 
     lua.Class<EffectAnimation>("EffectAnimation")
         .Fields()
         .Property("animating", &EffectAnimation::IsAnimating)
-        .Method("Replay", &EffectAnimation::Replay);
+        .Method<&EffectAnimation::Replay>("Replay");
 
     lua.Class<EffectAttachment>("EffectAttachment")
         .Fields()
         .Property("instance", &EffectAttachment::Instance)
-        .Method("Replay", &EffectAttachment::Replay);
+        .Method<&EffectAttachment::Replay>("Replay");
 }
 
 }  // namespace orvane

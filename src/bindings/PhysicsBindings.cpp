@@ -27,9 +27,8 @@ void BindPhysics(Binder& lua) {
         .ReadOnly("normal", &RayHit::normal)
         .ReadOnly("distance", &RayHit::distance);
 
-    lua.Table("Physics")
-        .Static("Cast", &WithDefaults<&Physics::Cast>)
-        .Static("CastAll", &WithDefaults<&Physics::CastAll>);
+    lua.Table("Physics").Static<&WithDefaults<&Physics::Cast>>("Cast").Static<&WithDefaults<&Physics::CastAll>>(
+        "CastAll");
 }
 
 }  // namespace orvane

@@ -20,13 +20,13 @@ using engine::Binder;
 void BindCameraEffects(Binder& lua) {
     lua.Enum<PostRenderPriority>("PostRenderPriority");
     lua.Class<PostRenderEffectBase>("PostRenderEffectBase")
-        .Method("PostRender", &PostRenderEffectBase::PostRender)
-        .Method("AddPostRenderEffect", &PostRenderEffectBase::AddPostRenderEffect)
-        .Method("DelPostRenderEffect", &PostRenderEffectBase::DelPostRenderEffect);
+        .Method<&PostRenderEffectBase::PostRender>("PostRender")
+        .Method<&PostRenderEffectBase::AddPostRenderEffect>("AddPostRenderEffect")
+        .Method<&PostRenderEffectBase::DelPostRenderEffect>("DelPostRenderEffect");
 
     lua.Class<ScreenEffect>("ScreenEffect")
         .StaticProperty("instance", &ScreenEffect::instance)
-        .Method("Fade", &ScreenEffect::Fade);
+        .Method<&ScreenEffect::Fade>("Fade");
 
     lua.Class<BlurEffect>("BlurEffect").Fields();
     lua.Class<SelvoImageEffectBase>("SelvoImageEffectBase").Fields();
@@ -35,13 +35,13 @@ void BindCameraEffects(Binder& lua) {
     lua.Class<FlatMirror>("FlatMirror").Fields();
     lua.Class<SimpleShadowProjector>("SimpleShadowProjector")
         .Fields()
-        .Method("GetShadowRT", &SimpleShadowProjector::GetShadowRT)
-        .Method("GetRenderTexture", &SimpleShadowProjector::GetRenderTexture)
-        .Method("SetCullingMask", &SimpleShadowProjector::SetCullingMask)
-        .Method("SetFieldView", &SimpleShadowProjector::SetFieldView)
-        .Method("SetOrthographicSize", &SimpleShadowProjector::SetOrthographicSize)
-        .Method("UpdatePos", &SimpleShadowProjector::UpdatePos)
-        .Method("UpdateAngle", &SimpleShadowProjector::UpdateAngle);
+        .Method<&SimpleShadowProjector::GetShadowRT>("GetShadowRT")
+        .Method<&SimpleShadowProjector::GetRenderTexture>("GetRenderTexture")
+        .Method<&SimpleShadowProjector::SetCullingMask>("SetCullingMask")
+        .Method<&SimpleShadowProjector::SetFieldView>("SetFieldView")
+        .Method<&SimpleShadowProjector::SetOrthographicSize>("SetOrthographicSize")
+        .Method<&SimpleShadowProjector::UpdatePos>("UpdatePos")
+        .Method<&SimpleShadowProjector::UpdateAngle>("UpdateAngle");
 }
 
 /// An entry that is no live scene object becomes an empty slot.
@@ -55,11 +55,11 @@ void ApplyGuideMask(const std::vector<engine::ScriptValue>& entries, bool useGre
 
 void BindTutorialMasks(Binder& lua) {
     lua.Class<GuideMaskEffect, PostRenderEffectBase>("GuideMaskEffect")
-        .Static("ApplyGuideMaskEffect", &ApplyGuideMask)
-        .Static("StopGuideMaskEffect", &GuideMaskEffect::StopGuideMaskEffect);
+        .Static<&ApplyGuideMask>("ApplyGuideMaskEffect")
+        .Static<&GuideMaskEffect::StopGuideMaskEffect>("StopGuideMaskEffect");
     lua.Class<GuideSceneMaskEffect, PostRenderEffectBase>("GuideSceneMaskEffect")
-        .Static("ApplyGuideSceneMaskEffect", &GuideSceneMaskEffect::ApplyGuideSceneMaskEffect)
-        .Static("StopGuideSceneMaskEffect", &GuideSceneMaskEffect::StopGuideSceneMaskEffect)
+        .Static<&GuideSceneMaskEffect::ApplyGuideSceneMaskEffect>("ApplyGuideSceneMaskEffect")
+        .Static<&GuideSceneMaskEffect::StopGuideSceneMaskEffect>("StopGuideSceneMaskEffect")
         .Property("useGreyMask", &GuideSceneMaskEffect::useGreyMask);
 }
 
@@ -74,9 +74,9 @@ void BindInterfacePictures(Binder& lua) {
         .StaticProperty("index", &HeroAnimationCamera::index)
         .StaticProperty("stackIndex", &HeroAnimationCamera::stackIndex)
         .Property("heroCamera", &HeroAnimationCamera::heroCamera, &HeroAnimationCamera::SetHeroCamera)
-        .Method("SetRoleOffsetPos", &HeroAnimationCamera::SetRoleOffsetPos);
+        .Method<&HeroAnimationCamera::SetRoleOffsetPos>("SetRoleOffsetPos");
 
-    lua.Class<CaptrueCamera>("CaptrueCamera").Method("GetTexture", &CaptrueCamera::GetTexture);
+    lua.Class<CaptrueCamera>("CaptrueCamera").Method<&CaptrueCamera::GetTexture>("GetTexture");
     lua.Class<ViedoPlayerCamera>("ViedoPlayerCamera").Fields();
     lua.Class<ChangeWithMouse>("ChangeWithMouse").Fields();
 }

@@ -9,10 +9,10 @@ void BindSceneRoot(engine::Binder& lua) {
         .Fields()
         .StaticProperty("instance", &Scene::instance)
         .StaticProperty("disableTouch", &Scene::disableTouch, &Scene::SetDisableTouch)
-        .Static("ResetDisableTouch", &Scene::ResetDisableTouch)
-        .Static("EnableCameraOpreate", &Scene::EnableCameraOpreate)
-        .Method("SetJesture", &Scene::SetJesture)
-        .Method("CameraResetDefault", &Scene::CameraResetDefault)
+        .Static<&Scene::ResetDisableTouch>("ResetDisableTouch")
+        .Static<&Scene::EnableCameraOpreate>("EnableCameraOpreate")
+        .Method<&Scene::SetJesture>("SetJesture")
+        .Method<&Scene::CameraResetDefault>("CameraResetDefault")
         .Property("mainCamera", &Scene::mainCamera)
         .Property("uiCamera2D", &Scene::uiCamera2D)
         .Property("uiLayer2D", &Scene::uiLayer2D)
@@ -20,11 +20,11 @@ void BindSceneRoot(engine::Binder& lua) {
         .Property("uiNameParent", &Scene::uiNameParent)
         .Property("uiDropParent", &Scene::uiDropParent)
         .Property("uiHurtNumParent", &Scene::uiHurtNumParent)
-        .Method("ClearCamera", &Scene::ClearCamera)
-        .Method("RevertCamera", &Scene::RevertCamera)
-        .Method("SetSkyBox", &Scene::SetSkyBox)
-        .Method("SetSkyBoxEnable", &Scene::SetSkyBoxEnable)
-        .Method("CopySkyBoxToCamera", &Scene::CopySkyBoxToCamera);
+        .Method<&Scene::ClearCamera>("ClearCamera")
+        .Method<&Scene::RevertCamera>("RevertCamera")
+        .Method<&Scene::SetSkyBox>("SetSkyBox")
+        .Method<&Scene::SetSkyBoxEnable>("SetSkyBoxEnable")
+        .Method<&Scene::CopySkyBoxToCamera>("CopySkyBoxToCamera");
 }
 
 }  // namespace orvane

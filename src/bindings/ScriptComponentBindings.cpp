@@ -12,28 +12,28 @@ using namespace engine;
 
 void BindScriptComponents(Binder& lua) {
     lua.Class<LuaBehaviour>("LuaBehaviour")
-        .Method("RegisterDelegate", &LuaBehaviour::RegisterDelegate)
-        .Method("RemoveDelegate", &LuaBehaviour::RemoveDelegate);
+        .Method<&LuaBehaviour::RegisterDelegate>("RegisterDelegate")
+        .Method<&LuaBehaviour::RemoveDelegate>("RemoveDelegate");
 
-    lua.Class<LuaPanel, LuaBehaviour>("LuaPanel").Fields().Method("OnRecycle", &LuaPanel::OnRecycle);
+    lua.Class<LuaPanel, LuaBehaviour>("LuaPanel").Fields().Method<&LuaPanel::OnRecycle>("OnRecycle");
 
     lua.Class<LuaUIEventListener, LuaBehaviour>("LuaUIEventListener")
         .Property("isColliderEnabled", &LuaUIEventListener::isColliderEnabled)
-        .Method("MonitorClick", &LuaUIEventListener::MonitorClick)
-        .Method("MonitorOperator", &LuaUIEventListener::MonitorOperator);
+        .Method<&LuaUIEventListener::MonitorClick>("MonitorClick")
+        .Method<&LuaUIEventListener::MonitorOperator>("MonitorOperator");
 
     lua.Class<LuaKorvel>("LuaKorvel")
-        .Static("DOLocalMoveY", &LuaKorvel::DOLocalMoveY)
-        .Static("DOKill", &LuaKorvel::DOKill)
-        .Static("OnComplete", &LuaKorvel::OnComplete)
-        .Static("Loops", &LuaKorvel::Loops)
-        .Static("DOMove", &LuaKorvel::DOMove)
-        .Static("DOLocalMove", &LuaKorvel::DOLocalMove)
-        .Static("DOJump", &LuaKorvel::DOJump)
-        .Static("DOScale", &LuaKorvel::DOScale)
-        .Static("DoRotate", &LuaKorvel::DoRotate)
-        .Static("VolumeFade", &LuaKorvel::VolumeFade)
-        .Static("DoWidgetSize", &LuaKorvel::DoWidgetSize);
+        .Static<&LuaKorvel::DOLocalMoveY>("DOLocalMoveY")
+        .Static<&LuaKorvel::DOKill>("DOKill")
+        .Static<&LuaKorvel::OnComplete>("OnComplete")
+        .Static<&LuaKorvel::Loops>("Loops")
+        .Static<&LuaKorvel::DOMove>("DOMove")
+        .Static<&LuaKorvel::DOLocalMove>("DOLocalMove")
+        .Static<&LuaKorvel::DOJump>("DOJump")
+        .Static<&LuaKorvel::DOScale>("DOScale")
+        .Static<&LuaKorvel::DoRotate>("DoRotate")
+        .Static<&LuaKorvel::VolumeFade>("VolumeFade")
+        .Static<&LuaKorvel::DoWidgetSize>("DoWidgetSize");
 }
 
 }  // namespace orvane

@@ -20,10 +20,10 @@ void BindEngine(Binder& lua) {
         .Method("Add", [](LogCallBackEvent& self, LogCallBack listener) { self.Add(std::move(listener)); })
         .Method("Remove", Pick<const ScriptFunction&>(&LogCallBackEvent::Remove));
 
-    lua.Class<ITickObject>("ITickObject").Method("Update", &ITickObject::Update);
+    lua.Class<ITickObject>("ITickObject").Method<&ITickObject::Update>("Update");
 
     lua.Class<Tick>("Tick")
-        .Method("Update", &Tick::Update)
+        .Method<&Tick::Update>("Update")
         .Property("isValid", &Tick::isValid)
         .Property("isPause", &Tick::isPause);
 
@@ -32,13 +32,13 @@ void BindEngine(Binder& lua) {
         .ReadOnly("startupTime", &TimeManager::startupTime)
         .ReadOnly("nowMillisecond", &TimeManager::nowMillisecond)
         .ReadOnly("nowSecond", &TimeManager::nowSecond)
-        .Method("SetStartupTime", &TimeManager::SetStartupTime)
-        .Method("GetMillisecondSinceStartup", &TimeManager::GetMillisecondSinceStartup)
-        .Method("GetSecondSinceStartup", &TimeManager::GetSecondSinceStartup)
-        .Method("GetNowMillisecondSince", &TimeManager::GetNowMillisecondSince)
-        .Method("GetNowSecondSince", &TimeManager::GetNowSecondSince)
-        .Method("GetServerDateTime", &TimeManager::GetServerDateTime)
-        .Method("GetDateTime", &TimeManager::GetDateTime);
+        .Method<&TimeManager::SetStartupTime>("SetStartupTime")
+        .Method<&TimeManager::GetMillisecondSinceStartup>("GetMillisecondSinceStartup")
+        .Method<&TimeManager::GetSecondSinceStartup>("GetSecondSinceStartup")
+        .Method<&TimeManager::GetNowMillisecondSince>("GetNowMillisecondSince")
+        .Method<&TimeManager::GetNowSecondSince>("GetNowSecondSince")
+        .Method<&TimeManager::GetServerDateTime>("GetServerDateTime")
+        .Method<&TimeManager::GetDateTime>("GetDateTime");
 
     lua.Class<Engine>("Engine")
         .StaticProperty("instance", &Engine::instance)
@@ -52,25 +52,25 @@ void BindEngine(Binder& lua) {
         .Property("luaStr", &Engine::luaStr)
         .Property("playerId", &Engine::playerId)
         .Property("mTimeScale", &Engine::mTimeScale, &Engine::SetTimeScale)
-        .Method("StartUp", &Engine::StartUp)
-        .Method("InitGame", &Engine::InitGame)
-        .Method("ReStartGame", &Engine::ReStartGame)
-        .Method("ClearGame", &Engine::ClearGame)
-        .Method("DestroyLua", &Engine::DestroyLua)
+        .Method<&Engine::StartUp>("StartUp")
+        .Method<&Engine::InitGame>("InitGame")
+        .Method<&Engine::ReStartGame>("ReStartGame")
+        .Method<&Engine::ClearGame>("ClearGame")
+        .Method<&Engine::DestroyLua>("DestroyLua")
         .Method("DoAfter", Pick<int, std::function<void()>>(&Engine::DoAfter))
         .Method("DoAfter", Pick<float, std::function<void()>>(&Engine::DoAfter))
-        .Method("GetLogError", &Engine::GetLogError)
-        .Method("ShowLogPanel", &Engine::ShowLogPanel)
-        .Method("SetQuitCallback", &Engine::SetQuitCallback)
-        .Method("SetPauseCallback", &Engine::SetPauseCallback)
-        .Method("SetFocusCallback", &Engine::SetFocusCallback)
-        .Method("AddPauseDelegate", &Engine::AddPauseDelegate)
-        .Method("AddResumeDelegate", &Engine::AddResumeDelegate)
-        .Method("AddTickObject", &Engine::AddTickObject)
-        .Method("RemoveTickObject", &Engine::RemoveTickObject)
-        .Method("SetPlayerId", &Engine::SetPlayerId)
-        .Method("SetQuality", &Engine::SetQuality)
-        .Method("SetProgressPercent", &Engine::SetProgressPercent);
+        .Method<&Engine::GetLogError>("GetLogError")
+        .Method<&Engine::ShowLogPanel>("ShowLogPanel")
+        .Method<&Engine::SetQuitCallback>("SetQuitCallback")
+        .Method<&Engine::SetPauseCallback>("SetPauseCallback")
+        .Method<&Engine::SetFocusCallback>("SetFocusCallback")
+        .Method<&Engine::AddPauseDelegate>("AddPauseDelegate")
+        .Method<&Engine::AddResumeDelegate>("AddResumeDelegate")
+        .Method<&Engine::AddTickObject>("AddTickObject")
+        .Method<&Engine::RemoveTickObject>("RemoveTickObject")
+        .Method<&Engine::SetPlayerId>("SetPlayerId")
+        .Method<&Engine::SetQuality>("SetQuality")
+        .Method<&Engine::SetProgressPercent>("SetProgressPercent");
 }
 
 void BindEventBus(Binder& lua) {
@@ -81,12 +81,12 @@ void BindEventBus(Binder& lua) {
                    const EventManager::Name& tag, const ScriptFunction& listener, std::optional<bool> isOnce) {
                     return EventManager::AddListener(context, eventName, tag, listener, isOnce.value_or(false));
                 })
-        .Static("RemoveListener", &EventManager::RemoveListener)
-        .Static("HasListener", &EventManager::HasListener)
-        .Static("Trigger", &EventManager::Trigger)
-        .Static("Dispatch", &EventManager::Dispatch)
-        .Method("HasEventListener", &EventManager::HasEventListener)
-        .Method("Init", &EventManager::Init)
+        .Static<&EventManager::RemoveListener>("RemoveListener")
+        .Static<&EventManager::HasListener>("HasListener")
+        .Static<&EventManager::Trigger>("Trigger")
+        .Static<&EventManager::Dispatch>("Dispatch")
+        .Method<&EventManager::HasEventListener>("HasEventListener")
+        .Method<&EventManager::Init>("Init")
         .Property("weakReferenceGCDelay", &EventManager::weakReferenceGCDelay)
         .Property("weakReferenceGCTime", &EventManager::weakReferenceGCTime)
         .Property("LimitQueueProcesing", &EventManager::LimitQueueProcesing)
@@ -105,7 +105,7 @@ void BindGameConfig(Binder& lua) {
         .Property("platformTagValue", &GameConfig::platformTagValue)
         .Property("webUrl", &GameConfig::webUrl)
         .Property("host", &GameConfig::host)
-        .Method("SetIOSGameCameraData", &GameConfig::SetIOSGameCameraData)
+        .Method<&GameConfig::SetIOSGameCameraData>("SetIOSGameCameraData")
         .Property("loginUrl", &GameConfig::loginUrl)
         .Property("serverlistUrl", &GameConfig::serverlistUrl)
         .Property("platformId", &GameConfig::platformId)
@@ -117,9 +117,9 @@ void BindGameConfig(Binder& lua) {
         .Property(
             "useChineseAsset", [](GameConfig& /*self*/) { return GameConfig::useChineseAsset(); },
             [](GameConfig& /*self*/, bool chinese) { GameConfig::SetUseChineseAsset(chinese); })
-        .Method("SetLogLevel", &GameConfig::SetLogLevel)
-        .Method("SetLuaLog", &GameConfig::SetLuaLog)
-        .Method("SetNativeLog", &GameConfig::SetNativeLog);
+        .Method<&GameConfig::SetLogLevel>("SetLogLevel")
+        .Method<&GameConfig::SetLuaLog>("SetLuaLog")
+        .Method<&GameConfig::SetNativeLog>("SetNativeLog");
 }
 
 template <class Record>
@@ -203,28 +203,28 @@ void BindConstants(Binder& lua) {
 void BindStores(Binder& lua) {
     lua.Table("GamePrefs")
         .Constant("prefix", GamePrefs::prefix)
-        .Static("GetInt", &GamePrefs::GetInt)
+        .Static<&GamePrefs::GetInt>("GetInt")
         .Static("GetInt", [](const std::string& key) { return GamePrefs::GetInt(key); })
-        .Static("GetFloat", &GamePrefs::GetFloat)
+        .Static<&GamePrefs::GetFloat>("GetFloat")
         .Static("GetFloat", [](const std::string& key) { return GamePrefs::GetFloat(key); })
-        .Static("GetString", &GamePrefs::GetString)
+        .Static<&GamePrefs::GetString>("GetString")
         .Static("GetString", [](const std::string& key) { return GamePrefs::GetString(key); })
-        .Static("SetInt", &GamePrefs::SetInt)
-        .Static("SetFloat", &GamePrefs::SetFloat)
-        .Static("SetString", &GamePrefs::SetString)
-        .Static("HasKey", &GamePrefs::HasKey)
-        .Static("DeleteKey", &GamePrefs::DeleteKey)
-        .Static("DeleteKeyEx", &GamePrefs::DeleteKeyEx)
-        .Static("DeleteAll", &GamePrefs::DeleteAll)
-        .Static("Save", &GamePrefs::Save);
+        .Static<&GamePrefs::SetInt>("SetInt")
+        .Static<&GamePrefs::SetFloat>("SetFloat")
+        .Static<&GamePrefs::SetString>("SetString")
+        .Static<&GamePrefs::HasKey>("HasKey")
+        .Static<&GamePrefs::DeleteKey>("DeleteKey")
+        .Static<&GamePrefs::DeleteKeyEx>("DeleteKeyEx")
+        .Static<&GamePrefs::DeleteAll>("DeleteAll")
+        .Static<&GamePrefs::Save>("Save");
 
     lua.Class<UserConfig>("UserConfig")
         .Constant("dbPath", UserConfig::dbPath)
-        .Static("GetInstance", &UserConfig::GetInstance)
+        .Static<&UserConfig::GetInstance>("GetInstance")
         .Property("configDic", &UserConfig::configDic)
-        .Method("GetValue", &UserConfig::GetValue)
-        .Method("SetConfig", &UserConfig::SetConfig)
-        .Method("Save", &UserConfig::Save);
+        .Method<&UserConfig::GetValue>("GetValue")
+        .Method<&UserConfig::SetConfig>("SetConfig")
+        .Method<&UserConfig::Save>("Save");
 }
 
 }  // namespace

@@ -20,16 +20,16 @@ void BindSound(engine::Binder& lua) {
         .Property("musicVolume", &SoundManager::musicVolume)
         .Property("isAudioOpen", &SoundManager::isAudioOpen, &IgnoreSwitch)
         .Property("isMusicOpen", &SoundManager::isMusicOpen, &IgnoreSwitch)
-        .Method("Init", &SoundManager::Init)
-        .Method("ShutDown", &SoundManager::ShutDown)
-        .Method("Puase", &SoundManager::Puase)
-        .Method("PlayMusic", &SoundManager::PlayMusic)
-        .Method("StopMusic", &SoundManager::StopMusic)
-        .Method("PlayVoice", &SoundManager::PlayVoice)
-        .Method("PlayAudio", &SoundManager::PlayAudio)
-        .Method("PlayAudioEx", &SoundManager::PlayAudioEx)
-        .Method("PlayAudioByGameObject", &SoundManager::PlayAudioByGameObject)
-        .Method("ClearClip", &SoundManager::ClearClip);
+        .Method<&SoundManager::Init>("Init")
+        .Method<&SoundManager::ShutDown>("ShutDown")
+        .Method<&SoundManager::Puase>("Puase")
+        .Method<&SoundManager::PlayMusic>("PlayMusic")
+        .Method<&SoundManager::StopMusic>("StopMusic")
+        .Method<&SoundManager::PlayVoice>("PlayVoice")
+        .Method<&SoundManager::PlayAudio>("PlayAudio")
+        .Method<&SoundManager::PlayAudioEx>("PlayAudioEx")
+        .Method<&SoundManager::PlayAudioByGameObject>("PlayAudioByGameObject")
+        .Method<&SoundManager::ClearClip>("ClearClip");
 }
 
 }  // namespace orvane

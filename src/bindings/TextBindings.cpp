@@ -31,20 +31,20 @@ void BindTextServices(Binder& lua) {
                             const ScriptArguments& args) { return self.GetOT(key, TextsOf(args)); })
         .Method("AddOT", Pick<std::string_view>(&OTManager::AddOT))
         .Method("AddOT", Pick<std::string, std::string>(&OTManager::AddOT))
-        .Method("LoadOT", &OTManager::LoadOT)
-        .Method("LoadDefaultOT", &OTManager::LoadDefaultOT)
-        .Method("ContainsOT", &OTManager::ContainsOT)
-        .Method("Clear", &OTManager::Clear);
+        .Method<&OTManager::LoadOT>("LoadOT")
+        .Method<&OTManager::LoadDefaultOT>("LoadDefaultOT")
+        .Method<&OTManager::ContainsOT>("ContainsOT")
+        .Method<&OTManager::Clear>("Clear");
 
     lua.Table("Util")
-        .Static("ReqForbidConfig", &Util::ReqForbidConfig)
-        .Static("IsForbidConfigInit", &Util::IsForbidConfigInit)
-        .Static("IsStringForbid", &Util::IsStringForbid)
-        .Static("ReplaceForbidString", &Util::ReplaceForbidString)
-        .Static("ReqSensitiveConfig", &Util::ReqSensitiveConfig)
-        .Static("InitSensitiveString", &Util::InitSensitiveString)
-        .Static("IsSensitiveConfigInit", &Util::IsSensitiveConfigInit)
-        .Static("ReplaceSensitiveString", &Util::ReplaceSensitiveString);
+        .Static<&Util::ReqForbidConfig>("ReqForbidConfig")
+        .Static<&Util::IsForbidConfigInit>("IsForbidConfigInit")
+        .Static<&Util::IsStringForbid>("IsStringForbid")
+        .Static<&Util::ReplaceForbidString>("ReplaceForbidString")
+        .Static<&Util::ReqSensitiveConfig>("ReqSensitiveConfig")
+        .Static<&Util::InitSensitiveString>("InitSensitiveString")
+        .Static<&Util::IsSensitiveConfigInit>("IsSensitiveConfigInit")
+        .Static<&Util::ReplaceSensitiveString>("ReplaceSensitiveString");
 }
 
 }  // namespace orvane

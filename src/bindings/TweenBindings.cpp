@@ -19,16 +19,16 @@ void BindTweens(Binder& lua) {
 
     lua.Class<TweenComponent>("TweenComponent")
         .Fields()
-        .Method("Play", &TweenComponent::Play)
-        .Method("Reverse", &TweenComponent::Reverse)
-        .Method("Rewind", &TweenComponent::Rewind)
-        .Method("WhenFinished", &TweenComponent::WhenFinished);
+        .Method<&TweenComponent::Play>("Play")
+        .Method<&TweenComponent::Reverse>("Reverse")
+        .Method<&TweenComponent::Rewind>("Rewind")
+        .Method<&TweenComponent::WhenFinished>("WhenFinished");
     lua.Class<ScaleTween, TweenComponent>("ScaleTween").Fields();
     lua.Class<SideTween, TweenComponent>("SideTween").Fields();
     lua.Class<WidthTween, SideTween>("WidthTween");
     lua.Class<HeightTween, SideTween>("HeightTween");
 
-    lua.Class<TweenTrigger>("TweenTrigger").Fields().Method("Play", &TweenTrigger::Play);
+    lua.Class<TweenTrigger>("TweenTrigger").Fields().Method<&TweenTrigger::Play>("Play");
 }
 
 }  // namespace orvane

@@ -32,62 +32,62 @@ void BindLookups(Binder& lua) {
                 [](Object* go, Name type, Name prefix, int minIndex, int maxIndex, std::optional<bool> deep) {
                     return UIUtil::GetChildrenByName(go, type, prefix, minIndex, maxIndex, deep.value_or(false));
                 })
-        .Static("GetChildInComponents", &UIUtil::GetChildInComponents)
-        .Static("GetComponents", &UIUtil::GetComponents)
-        .Static("GetComponentsInChildren", &UIUtil::GetComponentsInChildren)
-        .Static("GetComponent", &UIUtil::GetComponent)
-        .Static("AddComponent", &UIUtil::AddComponent)
-        .Static("AddComponentTypeName", &UIUtil::AddComponentTypeName);
+        .Static<&UIUtil::GetChildInComponents>("GetChildInComponents")
+        .Static<&UIUtil::GetComponents>("GetComponents")
+        .Static<&UIUtil::GetComponentsInChildren>("GetComponentsInChildren")
+        .Static<&UIUtil::GetComponent>("GetComponent")
+        .Static<&UIUtil::AddComponent>("AddComponent")
+        .Static<&UIUtil::AddComponentTypeName>("AddComponentTypeName");
 }
 
 void BindScreenHelpers(Binder& lua) {
     lua.Class<UIUtil>("UIUtil")
         .Static("AddChild", [](SceneObject* parent, SceneObject* child) { UIUtil::AddChild(parent, child); })
-        .Static("AddChild", &UIUtil::AddChild)
-        .Static("RemoveAllChildren", &UIUtil::RemoveAllChildren)
-        .Static("SetChildObjectVisible", &UIUtil::SetChildObjectVisible)
-        .Static("ModifyUIWidgetsDepth", &UIUtil::ModifyUIWidgetsDepth)
-        .Static("RestGrid", &UIUtil::RestGrid)
-        .Static("SetUISpriteName", &UIUtil::SetUISpriteName)
-        .Static("SetRenderMaterial", &UIUtil::SetRenderMaterial)
+        .Static<&UIUtil::AddChild>("AddChild")
+        .Static<&UIUtil::RemoveAllChildren>("RemoveAllChildren")
+        .Static<&UIUtil::SetChildObjectVisible>("SetChildObjectVisible")
+        .Static<&UIUtil::ModifyUIWidgetsDepth>("ModifyUIWidgetsDepth")
+        .Static<&UIUtil::RestGrid>("RestGrid")
+        .Static<&UIUtil::SetUISpriteName>("SetUISpriteName")
+        .Static<&UIUtil::SetRenderMaterial>("SetRenderMaterial")
         .Static("GetUIGameObject", Pick<Name>(&UIUtil::GetUIGameObject))
         .Static("GetUIGameObject", Pick<Name, SceneObject*>(&UIUtil::GetUIGameObject))
-        .Static("GetUI", &UIUtil::GetUI)
-        .Static("RecycleUI", &UIUtil::RecycleUI)
-        .Static("GetTexture", &UIUtil::GetTexture)
+        .Static<&UIUtil::GetUI>("GetUI")
+        .Static<&UIUtil::RecycleUI>("RecycleUI")
+        .Static<&UIUtil::GetTexture>("GetTexture")
         .Static("RecycleTexture",
                 [](Name name, std::optional<int> num) { UIUtil::RecycleTexture(name, num.value_or(1)); })
         .Static("GetUIEffect",
                 [](Name path, SceneObject* parent, const Widget* widget, std::optional<int> offset) {
                     return UIUtil::GetUIEffect(path, parent, widget, offset.value_or(1));
                 })
-        .Static("GetMainUICamera", &UIUtil::GetMainUICamera)
-        .Static("WorldToUI", &UIUtil::WorldToUI)
-        .Static("WorldToView", &UIUtil::WorldToView)
-        .Static("ChangeKeyboardStatus", &UIUtil::ChangeKeyboardStatus)
-        .Static("IsFringeScreen", &UIUtil::IsFringeScreen)
-        .Static("RecordResource", &UIUtil::RecordResource)
-        .Static("SaveRecordResource", &UIUtil::SaveRecordResource);
+        .Static<&UIUtil::GetMainUICamera>("GetMainUICamera")
+        .Static<&UIUtil::WorldToUI>("WorldToUI")
+        .Static<&UIUtil::WorldToView>("WorldToView")
+        .Static<&UIUtil::ChangeKeyboardStatus>("ChangeKeyboardStatus")
+        .Static<&UIUtil::IsFringeScreen>("IsFringeScreen")
+        .Static<&UIUtil::RecordResource>("RecordResource")
+        .Static<&UIUtil::SaveRecordResource>("SaveRecordResource");
 }
 
 void BindEffectHelpers(Binder& lua) {
     lua.Class<UIUtil>("UIUtil")
-        .Static("SetRoleAlpha", &UIUtil::SetRoleAlpha)
-        .Static("SetGameObjectTintColor", &UIUtil::SetGameObjectTintColor)
+        .Static<&UIUtil::SetRoleAlpha>("SetRoleAlpha")
+        .Static<&UIUtil::SetGameObjectTintColor>("SetGameObjectTintColor")
         .Static("SetShaderFloat", Pick<SceneObject*, Name, float>(&UIUtil::SetShaderFloat))
         .Static("SetShaderFloat", Pick<SceneObject*, float>(&UIUtil::SetShaderFloat))
-        .Static("SetMaterialUV", &UIUtil::SetMaterialUV)
-        .Static("GetParticleSystemLength", &UIUtil::GetParticleSystemLength)
+        .Static<&UIUtil::SetMaterialUV>("SetMaterialUV")
+        .Static<&UIUtil::GetParticleSystemLength>("GetParticleSystemLength")
         .Static("ScaleParticleSystem", Pick<SceneObject*>(&UIUtil::ScaleParticleSystem))
         .Static("ScaleParticleSystem", Pick<SceneObject*, float>(&UIUtil::ScaleParticleSystem))
-        .Static("PlayParticleSystem", &UIUtil::PlayParticleSystem)
-        .Static("StopParticleSystem", &UIUtil::StopParticleSystem)
-        .Static("PauseParticleSystem", &UIUtil::PauseParticleSystem)
-        .Static("ResumeParticleSystem", &UIUtil::ResumeParticleSystem)
-        .Static("SetEffectColor", &UIUtil::SetEffectColor)
-        .Static("SetEffectSize", &UIUtil::SetEffectSize)
-        .Static("SetEffectSpeed", &UIUtil::SetEffectSpeed)
-        .Static("SetEffectRotation", &UIUtil::SetEffectRotation)
+        .Static<&UIUtil::PlayParticleSystem>("PlayParticleSystem")
+        .Static<&UIUtil::StopParticleSystem>("StopParticleSystem")
+        .Static<&UIUtil::PauseParticleSystem>("PauseParticleSystem")
+        .Static<&UIUtil::ResumeParticleSystem>("ResumeParticleSystem")
+        .Static<&UIUtil::SetEffectColor>("SetEffectColor")
+        .Static<&UIUtil::SetEffectSize>("SetEffectSize")
+        .Static<&UIUtil::SetEffectSpeed>("SetEffectSpeed")
+        .Static<&UIUtil::SetEffectRotation>("SetEffectRotation")
         .Static("SetEffectOrder",
                 [](SceneObject* go, int offset, std::optional<int> sortingOrder) {
                     UIUtil::SetEffectOrder(go, offset, sortingOrder.value_or(0));
@@ -96,21 +96,21 @@ void BindEffectHelpers(Binder& lua) {
                 [](SceneObject* go, const Widget* widget, std::optional<int> offset) {
                     UIUtil::SetEffectOrder(go, widget, offset.value_or(1));
                 })
-        .Static("SetRenderQueue", &UIUtil::SetRenderQueue)
-        .Static("SetEffectByGo", &UIUtil::SetEffectByGo)
-        .Static("AddEffectAnchor", &UIUtil::AddEffectAnchor);
+        .Static<&UIUtil::SetRenderQueue>("SetRenderQueue")
+        .Static<&UIUtil::SetEffectByGo>("SetEffectByGo")
+        .Static<&UIUtil::AddEffectAnchor>("AddEffectAnchor");
 }
 
 void BindComponents(Binder& lua) {
     lua.Class<SymbolLabel>("SymbolLabel")
         .Fields()
-        .Method("UpdateLabel", &SymbolLabel::UpdateLabel)
-        .Method("Clear", &SymbolLabel::Clear);
+        .Method<&SymbolLabel::UpdateLabel>("UpdateLabel")
+        .Method<&SymbolLabel::Clear>("Clear");
     lua.Class<RichTextParams>("RichTextParams").Fields();
     lua.Class<UITexturePixelOp, LuaBehaviour>("UITexturePixelOp")
         .Fields()
         .Property("isColliderEnabled", &UITexturePixelOp::isColliderEnabled)
-        .Method("SetEnableOp", &UITexturePixelOp::SetEnableOp);
+        .Method<&UITexturePixelOp::SetEnableOp>("SetEnableOp");
     lua.Class<UIDragDropListener, DragItem>("UIDragDropListener")
         .Property("onDragStart", &UIDragDropListener::onDragStart)
         .Property("onDragDrop", &UIDragDropListener::onDragDrop);
@@ -121,7 +121,7 @@ void BindComponents(Binder& lua) {
     lua.Class<UIBlurMBCreate>("UIBlurMBCreate")
         .Fields()
         .Property("Texture", &UIBlurMBCreate::Texture)
-        .Method("Create", &UIBlurMBCreate::Create);
+        .Method<&UIBlurMBCreate::Create>("Create");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void BindPanels(Binder& lua) {
         .Property("viewSize", &Panel::ViewSize)
         .Property("startingRenderQueue", &Panel::StartingRenderQueue)
         .Property("drawCallCount", [](const Panel& self) { return self.DrawCalls().size(); })
-        .Method("ScrollTo", &Panel::ScrollTo);
+        .Method<&Panel::ScrollTo>("ScrollTo");
 
     lua.Table("Widgets")
         .Static("AddChild", Pick<SceneObject&>(&AddChild))
@@ -53,7 +53,7 @@ void BindPictures(Binder& lua) {
         .Property("area", &Widget::Area)
         .Property("panel", &Widget::FindPanel)
         .Property("renderQueue", &RenderQueueOf)
-        .Method("SetSize", &Widget::SetSize);
+        .Method<&Widget::SetSize>("SetSize");
 
     lua.Class<Atlas>("Atlas")
         .Property("spriteNames", &Atlas::SpriteNames)
@@ -62,7 +62,7 @@ void BindPictures(Binder& lua) {
         .Method("HasSprite", [](const Atlas& self, std::string_view name) { return self.Find(name) != nullptr; });
 
     lua.Class<ImageWidget, Widget>("ImageWidget").Fields();
-    lua.Class<Sprite, ImageWidget>("Sprite").Fields().Method("UseSourceSize", &Sprite::UseSourceSize);
+    lua.Class<Sprite, ImageWidget>("Sprite").Fields().Method<&Sprite::UseSourceSize>("UseSourceSize");
     lua.Class<PlainImage, Sprite>("PlainImage");
     lua.Class<TextureWidget, ImageWidget>("TextureWidget").Fields();
 }
@@ -84,23 +84,23 @@ void BindTexts(Binder& lua) {
         .Property("printedFontSize", &Label::PrintedFontSize)
         .Property("lineCount", &Label::LineCount)
         .Property("fits", &Label::Fits)
-        .Method("GetCharacterPositions", &Label::CharacterPositions);
+        .Method<&Label::CharacterPositions>("GetCharacterPositions");
     lua.Class<PlainText, Label>("PlainText");
 
     lua.Table("Localization")
         .StaticProperty("language", &Localization::Language, &Localization::SetLanguage)
-        .Static("Get", &Localization::Get)
-        .Static("Has", &Localization::Has);
+        .Static<&Localization::Get>("Get")
+        .Static<&Localization::Has>("Has");
 }
 
 void BindLayouts(Binder& lua) {
     lua.Enum<Stretch>("Stretch");
 
-    lua.Class<Anchor>("Anchor").Fields().Method("Apply", &Anchor::Apply);
+    lua.Class<Anchor>("Anchor").Fields().Method<&Anchor::Apply>("Apply");
 
     lua.Class<ChildLayout>("ChildLayout")
-        .Method("Reposition", &ChildLayout::Reposition)
-        .Method("RepositionLater", &ChildLayout::RepositionLater);
+        .Method<&ChildLayout::Reposition>("Reposition")
+        .Method<&ChildLayout::RepositionLater>("RepositionLater");
     lua.Class<GridLayout, ChildLayout>("GridLayout").Fields();
     lua.Class<TableLayout, ChildLayout>("TableLayout").Fields();
 }
