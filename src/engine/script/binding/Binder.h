@@ -131,7 +131,7 @@ private:
 ///         .Fields()
 ///         .Property("lineCount", &Label::LineCount)
 ///         .Method("Clear", [](Label& label) { label.SetText(""); })
-///         .Static("Measure", &Label::Measure);
+///         .Static<&Label::Measure>("Measure");
 ///
 /// `Conversion` tells how parameters and results cross. C++ default arguments are lost: take a `std::optional`.
 class Binder {
