@@ -1,7 +1,9 @@
 #include "net/tcp/TcpClientBase.h"
 
+#include <atomic>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "app/logging/Logger.h"
 #include "engine/core/Log.h"
@@ -16,6 +18,54 @@ constexpr std::chrono::milliseconds kPassSleep{24};
 constexpr int kPassesPerHeartbeat = 625;
 
 }  // namespace
+
+/// A closed connection whose backlog is still being written, on a thread of its own, before its socket closes. It
+/// gives up once the system has taken nothing for `HEARTBEAT_DELAY`, or when stopped. What the server sends meanwhile
+/// is read and dropped, so that a server which waits for its writes to be read goes on reading.
+class TcpClientBase::Drain {
+public:
+    Drain(std::unique_ptr<TcpSocket> socket, std::unique_ptr<SendBacklog> backlog)
+        : socket_(std::move(socket)), backlog_(std::move(backlog)) {}
+
+    bool Ended() const { return ended_; }
+
+private:
+    /// How often a drain whose server neither reads nor writes looks at the time-out again.
+    static constexpr std::chrono::milliseconds kLongestWait{100};
+
+    void Run(const std::stop_token& stop) {
+        const std::stop_callback wake(stop, [this] { socket_->ShutDown(); });
+        try {
+            for (bool reading = true; !backlog_->Empty() && !stop.stop_requested();) {
+                socket_->Wait(reading ? TcpSocket::Until::Either : TcpSocket::Until::Writable, kLongestWait);
+                if (reading) reading = Discard();
+                backlog_->Write(*socket_, HEARTBEAT_DELAY);
+            }
+        } catch (const SocketError& error) {
+            engine::Log::Warning("{0} bytes sent on a closed game connection were dropped: {1}", backlog_->Size(),
+                                 error.what());
+        }
+        socket_->ShutDown();
+        ended_ = true;
+    }
+
+    /// Answers whether the server may send more.
+    bool Discard() {
+        try {
+            while (socket_->ReadAvailable(scratch_) > 0) {
+            }
+            return true;
+        } catch (const EndOfStream&) {
+            return false;
+        }
+    }
+
+    std::unique_ptr<TcpSocket> socket_;
+    std::unique_ptr<SendBacklog> backlog_;
+    std::vector<char> scratch_ = std::vector<char>(TcpBuffer::MAX_RECEIVE);
+    std::atomic<bool> ended_ = false;
+    std::jthread thread_ = engine::StartThread([this](const std::stop_token& stop) { Run(stop); });  ///< last
+};
 
 void TcpClientBase::Stopwatch::StartUnlessRunning() {
     SteadyClock::time_point stopped = kStopped;
@@ -54,7 +104,7 @@ void TcpClientBase::Connect(std::string_view ip, int port) {
 
 void TcpClientBase::Close() {
     Logger::LogWarning(lines_.closing, socket_ ? "TcpSocket" : "", isConnected());
-    Release();
+    EndConnection(true);
 }
 
 void TcpClientBase::Clear() {
@@ -92,49 +142,43 @@ void TcpClientBase::Writing(Write write) {
     }
 }
 
-void TcpClientBase::Sending(std::string_view frame) {
-    const std::scoped_lock lock(writeMutex_);
+// The socket and the backlog stay while the connection is up, since only `EndConnection` replaces them, once the
+// receive thread has been joined.
+
+void TcpClientBase::Sending(std::string frame) {
     if (!connected_) return;
     replyStopwatch_.StartUnlessRunning();
     Writing([&] {
-        if (written_ == unsent_.size()) {
-            frame.remove_prefix(socket_->WriteAvailable(frame));
-            lastWrite_ = SteadyClock::now();
-        }
-        unsent_ += frame;
+        if (!backlog_->Send(*socket_, std::move(frame))) Disconnect(std::string(kBacklogFull));
     });
 }
 
 void TcpClientBase::WriteUnsent() {
-    const std::scoped_lock lock(writeMutex_);
-    if (!connected_ || written_ == unsent_.size()) return;
-    Writing([&] {
-        const std::size_t written = socket_->WriteAvailable(std::string_view(unsent_).substr(written_));
-        const SteadyClock::time_point now = SteadyClock::now();
-        if (written > 0) {
-            written_ += written;
-            lastWrite_ = now;
-        } else if (now - lastWrite_ >= HEARTBEAT_DELAY) {
-            throw SocketError(std::make_error_code(std::errc::timed_out).message());
-        }
-    });
-    if (written_ == unsent_.size()) {
-        unsent_.clear();
-        written_ = 0;
-    } else if (written_ > unsent_.size() / 2) {
-        unsent_.erase(0, std::exchange(written_, 0));
-    }
+    if (connected_) Writing([this] { backlog_->Write(*socket_, HEARTBEAT_DELAY); });
+}
+
+bool TcpClientBase::Hold(std::size_t bytes) {
+    if (allowance_.Take(bytes)) return true;
+    Disconnect(std::string(kBacklogFull));
+    return false;
 }
 
 void TcpClientBase::Release() {
+    EndConnection(false);
+    drains_.clear();
+}
+
+void TcpClientBase::EndConnection(bool drain) {
     connectThread_ = {};
     connected_ = false;
-    if (socket_) socket_->ShutDown();
     receiveThread_ = {};
+    if (drain && backlog_ && !backlog_->Empty()) {
+        drains_.push_back(std::make_unique<Drain>(std::move(socket_), std::move(backlog_)));
+    } else if (socket_) {
+        socket_->ShutDown();
+    }
     socket_ = nullptr;
-    const std::scoped_lock lock(writeMutex_);
-    unsent_.clear();
-    written_ = 0;
+    backlog_ = nullptr;
 }
 
 void TcpClientBase::StartConnecting(std::string_view ip, int port) {
@@ -147,6 +191,7 @@ void TcpClientBase::StartConnecting(std::string_view ip, int port) {
     replyStopwatch_.Restart();
     try {
         socket_ = std::make_unique<TcpSocket>();
+        backlog_ = std::make_unique<SendBacklog>(allowance_);
         connectThread_ = engine::StartThread([this, target](const std::stop_token& stop) {
             try {
                 socket_->Connect(target, stop);
@@ -186,10 +231,12 @@ void TcpClientBase::Disconnect(std::string cause) {
     disconnectCause_ = std::move(cause);
     connectStatus_ = ConnectStatus::Idle;
     isNetBreaking_ = true;
+    backlog_->Abandon();
     socket_->ShutDown();
 }
 
 void TcpClientBase::OnTimerHandler() {
+    drains_.remove_if([](const std::unique_ptr<Drain>& drain) { return drain->Ended(); });
     const ConnectStatus status = connectStatus_;
     if (status == ConnectStatus::Connecting && SteadyClock::now() - connectStart_ > CONNECT_TIMEOUT) ConnectFail();
     if (status == ConnectStatus::Completed) connected_ ? ConnectSucceed() : ConnectFail();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "app/ticks/Timer.h"
 #include "engine/core/Signal.h"
 #include "net/EventDispatcher.h"
+#include "net/tcp/SendBacklog.h"
 #include "net/tcp/TcpBuffer.h"
 #include "net/tcp/TcpSocket.h"
 
@@ -26,7 +28,11 @@ namespace orvane {
 /// One thread connects, and another then reads frames and sends the heartbeat. Frames and status changes wait in one
 /// queue until the client's timer hands them over, first to the handlers of their type and then to the two callbacks.
 /// The public members are for the main thread, and none of them waits for the network: a direct send writes what the
-/// system takes at once, and leaves the rest to the receive thread.
+/// system takes at once, and leaves the rest to the receive thread; a close leaves what is still to be written to a
+/// thread that writes it and then closes the old socket.
+///
+/// At most `kMaxUnsentBytes` wait to be sent, queued or framed, for the open connection and the closed ones together.
+/// A send past that ends the connection, as a server that takes nothing for `HEARTBEAT_DELAY` does.
 class TcpClientBase : public EventDispatcher, public FrameReceiver {
 public:
     static constexpr std::chrono::milliseconds CONNECT_TIMEOUT{5000};
@@ -34,6 +40,9 @@ public:
     static constexpr std::chrono::milliseconds HEARTBEAT_DELAY{15000};
     static constexpr int HEAD_SIZE = TcpBuffer::HEAD_SIZE;
     static constexpr int kHeartbeatCommand = 266;
+    /// What a phone can hold for a server that reads slowly or not at all.
+    static constexpr std::size_t kMaxUnsentBytes = 64 << 20;
+    static constexpr std::string_view kBacklogFull = "the server is not taking the requests: 64 MiB wait to be sent";
 
     ~TcpClientBase() override;
 
@@ -45,7 +54,8 @@ public:
 
     /// The outcome is a status event. While an attempt is pending this starts none, and that attempt then fails.
     void Connect(std::string_view ip, int port);
-    /// Ends the connection without a status event. What has been received is still handed over.
+    /// Ends the connection without a status event. What has been received is still handed over, and what has been
+    /// sent is still written, in the background and under the same time-out, unless the connection has failed.
     void Close();
     /// `Close`, and forgets all that is queued and the stamps. The handlers stay.
     void Clear();
@@ -77,8 +87,13 @@ protected:
     int NextStamp();
     /// Writes one whole frame, unless the connection is down, and never waits for the network: what the system does
     /// not take at once is written by the receive thread, in order. Any thread.
-    void Sending(std::string_view frame);
-    /// Joins the threads and closes the socket. A kind that overrides `WriteQueued` calls it in its destructor.
+    void Sending(std::string frame);
+    /// Counts bytes that wait in a queue of the kind's own against `kMaxUnsentBytes`, or ends the connection when
+    /// they do not fit and answers false. Any thread.
+    bool Hold(std::size_t bytes);
+    void LetGo(std::size_t bytes) { allowance_.Give(bytes); }
+    /// Joins the threads and closes the sockets, with nothing left to write. A kind that overrides `WriteQueued`
+    /// calls it in its destructor.
     void Release();
 
 private:
@@ -86,6 +101,7 @@ private:
     using QueuedEvent = std::variant<std::shared_ptr<NetDataEvent>, NetStatusEvent>;
 
     enum class ConnectStatus { Idle, Connecting, Completed };
+    class Drain;
 
     /// Measures how long the server has owed an answer. Any thread.
     class Stopwatch {
@@ -126,9 +142,14 @@ private:
     /// Runs a write, and disconnects when it fails.
     template <class Write>
     void Writing(Write write);
+    /// Joins the two threads, and hands the socket to a drain when something waits to be written on it.
+    void EndConnection(bool drain);
 
     const Lines lines_;
-    std::unique_ptr<TcpSocket> socket_;  ///< replaced only while neither thread runs
+    SendAllowance allowance_{kMaxUnsentBytes};
+    std::unique_ptr<TcpSocket> socket_;     ///< replaced only while neither thread runs
+    std::unique_ptr<SendBacklog> backlog_;  ///< the socket's, replaced with it
+    std::list<std::unique_ptr<Drain>> drains_;
     std::jthread connectThread_;
     std::jthread receiveThread_;
 
@@ -146,10 +167,6 @@ private:
 
     std::mutex readMutex_;
     TcpBuffer reader_{*this};
-    std::mutex writeMutex_;  ///< held only for writes that do not wait
-    std::string unsent_;     ///< what the system has not taken yet, from `written_` on
-    std::size_t written_ = 0;
-    SteadyClock::time_point lastWrite_;  ///< when the system last took bytes
     std::mutex eventMutex_;
     std::deque<QueuedEvent> events_;
 

@@ -15,21 +15,30 @@ TcpGameClientX& TcpGameClientX::GetIns() {
 int TcpGameClientX::Send(int cmd, std::optional<std::string_view> bytes) {
     if (!isConnected()) return Stamp();
     SendPackData request{cmd, NextStamp(), FrameBody(bytes)};
+    if (!Hold(request.Size())) return Stamp();
     const std::scoped_lock lock(sendMutex_);
     sendPacketList_.push_back(std::move(request));
     return Stamp();
 }
 
 void TcpGameClientX::WriteQueued() {
-    while (isConnected()) {
+    // Only what was queued before the pass, so that a script which queues faster than this frames lets the pass read.
+    std::size_t due = 0;
+    {
+        const std::scoped_lock lock(sendMutex_);
+        due = sendPacketList_.size();
+    }
+    for (; due > 0 && isConnected(); --due) {
         const std::optional<SendPackData> request = TakeRequest();
         if (!request) return;
+        LetGo(request->Size());
         Sending(request->ToByte());
     }
 }
 
 void TcpGameClientX::DropQueued() {
     const std::scoped_lock lock(sendMutex_);
+    for (const SendPackData& request : sendPacketList_) LetGo(request.Size());
     sendPacketList_.clear();
 }
 

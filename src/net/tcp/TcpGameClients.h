@@ -9,7 +9,8 @@
 
 namespace orvane {
 
-/// The queued-send kind: the receive thread frames and writes the requests, so a send never waits.
+/// The queued-send kind: the receive thread frames and writes the requests, so a send never waits. `Close` leaves the
+/// queue as it is, and `Clear` empties it.
 class TcpGameClientX : public TcpClientBase {
 public:
     static TcpGameClientX& GetIns();
@@ -21,6 +22,8 @@ public:
 private:
     struct SendPackData {
         std::string ToByte() const { return TcpBuffer::TransBytes(cmd, data, stamp); }
+        /// What it holds of the allowance while it waits: its frame's bytes, and its own.
+        std::size_t Size() const { return sizeof(SendPackData) + std::size_t{HEAD_SIZE} + (data ? data->size() : 0); }
 
         int cmd;
         int stamp;
@@ -36,7 +39,7 @@ private:
     std::deque<SendPackData> sendPacketList_;
 };
 
-/// The direct-send kind: a request is written inside the call, which waits while the system's buffer is full.
+/// The direct-send kind: the call writes what the system takes of a request at once, and the receive thread the rest.
 class TcpGameClientEx : public TcpClientBase {
 public:
     static TcpGameClientEx& GetIns();

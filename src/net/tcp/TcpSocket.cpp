@@ -116,6 +116,16 @@ std::size_t TcpSocket::WriteAvailable(std::string_view bytes) {
     return size;
 }
 
+std::size_t TcpSocket::WriteAvailable(std::span<const std::string_view> pieces) {
+    std::vector<asio::const_buffer> buffers;
+    buffers.reserve(pieces.size());
+    for (const std::string_view piece : pieces) buffers.emplace_back(piece.data(), piece.size());
+    asio::error_code error;
+    const std::size_t size = parts_->socket.write_some(buffers, error);
+    Check(error);
+    return size;
+}
+
 void TcpSocket::Wait(Until until, std::chrono::milliseconds longest) {
     pollfd watched{parts_->socket.native_handle(), 0, 0};
     if (until != Until::Writable) watched.events |= POLLIN;

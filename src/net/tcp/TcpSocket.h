@@ -50,6 +50,8 @@ public:
     std::size_t ReadAvailable(std::span<char> buffer);
     /// Writes what the system takes now, and answers how many bytes that is.
     std::size_t WriteAvailable(std::string_view bytes);
+    /// The same for pieces that follow one another, in one call.
+    std::size_t WriteAvailable(std::span<const std::string_view> pieces);
 
     enum class Until { Readable, Writable, Either };
     /// Also returns when the connection has ended.

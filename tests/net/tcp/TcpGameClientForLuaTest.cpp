@@ -1,10 +1,14 @@
+#include <atomic>
 #include <chrono>
+#include <fstream>
 #include <future>
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include "app/ticks/TickManager.h"
 #include "engine/core/frame/FrameLoop.h"
+#include "net/tcp/TcpClientBase.h"
 #include "net/tcp/TcpGameClientForLua.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptTest.h"
@@ -38,6 +42,20 @@ std::string Deflated(std::string_view plain) {
 
 std::chrono::steady_clock::time_point Now() {
     return std::chrono::steady_clock::now();
+}
+
+std::size_t ResidentBytes() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// The next frame that is not a heartbeat.
+std::optional<GameFrame> ReadRequest(const LoopbackServer& server) {
+    std::optional<GameFrame> frame;
+    do frame = server.ReadFrame();
+    while (frame && frame->cmd == kHeartbeat);
+    return frame;
 }
 
 /// The scripts, and a server for them to talk to. The parameter is the client kind.
@@ -247,14 +265,38 @@ TEST_P(GameClientThreads, WhatTheSocketCouldNotTakeAtOnceFollowsInOrder) {
     EXPECT_LT(Now() - start, 5s);  // a wait for the socket would last 15 s; a sanitizer slows the framing alone
     std::this_thread::sleep_for(300ms);
     for (int cmd = 1; cmd <= 12; ++cmd) {
-        std::optional<GameFrame> frame;
-        do frame = server_.ReadFrame();
-        while (frame && frame->cmd == kHeartbeat);
+        const std::optional<GameFrame> frame = ReadRequest(server_);
         ASSERT_TRUE(frame) << cmd;
         EXPECT_EQ(frame->cmd, cmd);
         EXPECT_EQ(frame->stamp, cmd + 1);
         EXPECT_EQ(frame->body, std::string((1 << 20) + cmd, 'r'));
     }
+}
+
+TEST_P(GameClientThreads, WhatWaitsToBeSentEndsTheConnectionPast64MiB) {
+    Connect();
+    // A server that reads a little: never so little that a write makes no progress for the time-out.
+    std::atomic<bool> reading = true;
+    auto reader = std::async(std::launch::async, [&] {
+        while (reading && server_.Read(4096).size() == 4096) std::this_thread::sleep_for(1ms);
+    });
+    SetGlobal("request", std::string(64 << 10, 'r'));
+    const std::size_t before = ResidentBytes();
+    std::size_t peak = before;
+    auto longestFrame = 0ns;
+    ASSERT_TRUE(RunUntil([&] {
+        const auto start = Now();
+        Run("if Net.IsConnected() then for i = 1, 32 do Net.SendMessage(5, request) end end");
+        longestFrame = std::max(longestFrame, Now() - start);
+        peak = std::max(peak, ResidentBytes());
+        return Eval<int>("#heard") > 0;
+    }));
+    reading = false;
+    EXPECT_THAT(Hear(1), ElementsAre("disconnect"));
+    EXPECT_EQ(Eval<std::string>("Net.disConnectMsg"), TcpClientBase::kBacklogFull);
+    // Loose, for the sanitizers: without a bound the client kept gigabytes, and a frame took half a second.
+    EXPECT_LT(peak - before, 512u << 20);
+    EXPECT_LT(longestFrame, 1s);
 }
 
 TEST_P(GameClientThreads, AHundredThousandFramesEachWayKeepTheirOrder) {
@@ -308,6 +350,59 @@ TEST_P(GameClientThreads, HundredsOfConnectionsLeaveNothingBehind) {
     }
     Run("Net.Close()");
     EXPECT_TRUE(RunUntil([&] { return CountThreadsAndDescriptors() <= before; }));
+}
+
+/// The direct kind, whose requests are in the socket's backlog as soon as they are sent.
+using GameClientClosingThreads = GameClientThreads;
+
+INSTANTIATE_TEST_SUITE_P(, GameClientClosingThreads, testing::Values(kDirect),
+                         [](const auto& /*kind*/) { return "Direct"; });
+
+TEST_P(GameClientClosingThreads, WhatWasSentArrivesAfterCloseAndAConnectRightAfterIsItsOwn) {
+    Connect();
+    LoopbackServer next;
+    const auto start = Now();
+    Run(Format(R"(for i = 1, 12 do Net.SendMessage(i, ('r'):rep(2 ^ 20 + i)) end
+                  Net.Close(); Net.Connect('127.0.0.1', {0}))",
+               next.Port()));
+    EXPECT_LT(Now() - start, 5s);  // a sanitizer slows the framing alone
+    // The old server has read nothing yet, so the new connection waits for none of it.
+    next.Accept();
+    ASSERT_THAT(Hear(1), ElementsAre("connection_succeed"));
+    Run("Net.SendMessage(20, 'new')");
+    EXPECT_THAT(next.ReadFrame(), Optional(GameFrame{20, 2, "new"}));
+
+    for (int cmd = 1; cmd <= 12; ++cmd) {
+        const std::optional<GameFrame> frame = ReadRequest(server_);
+        ASSERT_TRUE(frame) << cmd;
+        EXPECT_EQ(*frame, (GameFrame{cmd, cmd + 1, std::string((1 << 20) + cmd, 'r')}));
+    }
+    EXPECT_EQ(server_.ReadFrame(), std::nullopt);
+}
+
+TEST_P(GameClientClosingThreads, AClosedConnectionGivesUpOnWhatItCannotWrite) {
+    const std::pair<std::string, std::function<void()>> servers[] = {
+        {"reset by peer", [&] { server_.Reset(); }},
+        {"timed out", [] {}},
+    };
+    for (const auto& [cause, afterClose] : servers) {
+        Connect();
+        const std::size_t connected = CountThreadsAndDescriptors();
+        const auto start = Now();
+        Run("for i = 1, 12 do Net.SendMessage(i, ('r'):rep(2 ^ 20)) end; Net.Close()");
+        afterClose();
+        std::vector<std::string> lines;
+        ASSERT_TRUE(RunUntil([&] {
+            for (std::string& line : TakeLines()) lines.push_back(std::move(line));
+            return !lines.empty() && lines.back().find("were dropped") != std::string::npos;
+        })) << cause;
+        EXPECT_THAT(lines.back(), AllOf(HasSubstr("bytes sent on a closed game connection"), HasSubstr(cause)));
+        if (cause == "timed out") {
+            EXPECT_GE(Now() - start, 15s);
+        }
+        // The receive thread, the drain's thread and the client's socket are gone.
+        EXPECT_TRUE(RunUntil([&] { return CountThreadsAndDescriptors() < connected; })) << cause;
+    }
 }
 
 using GameClientWithoutInit = ScriptTest;
