@@ -8,6 +8,7 @@
 
 #include "app/ticks/TickManager.h"
 #include "engine/core/frame/FrameLoop.h"
+#include "net/tcp/TcpBuffer.h"
 #include "net/tcp/TcpClientBase.h"
 #include "net/tcp/TcpGameClientForLua.h"
 #include "support/LoopbackServer.h"
@@ -241,6 +242,7 @@ TEST_P(GameClientThreads, TheHeartbeatNeverLandsInsideARequest) {
 }
 
 TEST_P(GameClientThreads, AServerThatStopsReadingHoldsUpNoFrame) {
+    const auto connecting = Now();  // the server owes an answer from here
     Connect();
     const auto start = Now();
     Run("for i = 1, 12 do Net.SendMessage(5, ('r'):rep(2 ^ 20)) end");
@@ -248,7 +250,7 @@ TEST_P(GameClientThreads, AServerThatStopsReadingHoldsUpNoFrame) {
     if (GetParam() == kDirect) {
         // Whichever comes first: the socket takes nothing for the time-out, or the server owes an answer that long.
         EXPECT_THAT(Hear(1), ElementsAre("disconnect"));
-        EXPECT_GE(Now() - start, 15s);
+        EXPECT_GE(Now() - connecting, 15s);
         EXPECT_THAT(Eval<std::string>("Net.disConnectMsg"), AnyOf(HasSubstr("timed out"), testing::Eq("timeOut")));
     } else {
         std::this_thread::sleep_for(1s);
@@ -297,6 +299,48 @@ TEST_P(GameClientThreads, WhatWaitsToBeSentEndsTheConnectionPast64MiB) {
     // Loose, for the sanitizers: without a bound the client kept gigabytes, and a frame took half a second.
     EXPECT_LT(peak - before, 512u << 20);
     EXPECT_LT(longestFrame, 1s);
+}
+
+TEST_P(GameClientThreads, FramesAreReadWhileTheScriptsSendFasterThanTheRequestsAreFramed) {
+    Connect();
+    // The scripts send half as fast again as this build frames, and stop well below the bound on what waits.
+    static constexpr int kRequests = 768;  // 48 MiB
+    const std::string request(64 << 10, 'r');
+    const auto framingStart = Now();
+    for (int stamp = 0; stamp < 16; ++stamp) TcpBuffer::TransBytes(5, request, stamp);
+    const auto interval = (Now() - framingStart) / 24;
+
+    // The server reads all that comes, and speaks every few milliseconds once the sending is under way.
+    auto reader = std::async(std::launch::async, [&] {
+        while (server_.Read(1 << 16).size() == 1 << 16) {
+        }
+    });
+    std::atomic<bool> speaking = false;
+    std::atomic<bool> sending = true;
+    auto speaker = std::async(std::launch::async, [&] {
+        for (int stamp = 1; sending && stamp < 100'000; ++stamp) {
+            if (speaking) server_.Write(GameFrame{9, stamp, ""}.Wire());
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    SetGlobal("request", request);
+    SetGlobal("total", kRequests);
+    Run(R"(sent, heardMeanwhile = 0, 0
+           function SocketClientLua.DataIn() if sent < total then heardMeanwhile = heardMeanwhile + 1 end end)");
+    const auto start = Now();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto due = std::min<std::int64_t>(kRequests, (Now() - start) / interval + 1);
+        Run(Format("while sent < {0} do sent = sent + 1; Net.SendMessage(5, request) end", due));
+        // By now a pass that framed what came while it ran would still be framing.
+        speaking = speaking || Now() - start > 50ms;
+        return due == kRequests;
+    }));
+    sending = false;
+    speaker.get();
+    EXPECT_GT(Eval<int>("heardMeanwhile"), 0);
+    RunFrames();
+    EXPECT_TRUE(Eval<bool>("Net.IsConnected()"));
+    Run("Net.Close()");
 }
 
 TEST_P(GameClientThreads, AHundredThousandFramesEachWayKeepTheirOrder) {
