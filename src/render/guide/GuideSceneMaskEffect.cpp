@@ -1,6 +1,7 @@
 #include "render/guide/GuideSceneMaskEffect.h"
 
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "assets/Resourcer.h"
@@ -37,6 +38,31 @@ void CheckNeeds() {
     }
 }
 
+/// The masks that live on one camera, and the event mask it had before the first of them. Kept apart from the masks,
+/// since one that is stopped lives on until the end of the frame beside the next, and they go in the order stopped.
+struct MaskedCamera {
+    int masks = 0;
+    LayerMask eventMaskBefore = kAllLayers;
+};
+
+std::unordered_map<Ref<Camera>, MaskedCamera>& MaskedCameras() {
+    static std::unordered_map<Ref<Camera>, MaskedCamera> cameras;
+    return cameras;
+}
+
+void MaskEvents(const Ref<Camera>& camera, LayerMask layers) {
+    MaskedCamera& masked = MaskedCameras()[camera];
+    if (masked.masks++ == 0) masked.eventMaskBefore = camera->eventMask;
+    camera->eventMask = layers;
+}
+
+void UnmaskEvents(const Ref<Camera>& camera) {
+    const auto masked = MaskedCameras().find(camera);
+    if (masked == MaskedCameras().end() || --masked->second.masks > 0) return;
+    if (camera) camera->eventMask = masked->second.eventMaskBefore;
+    MaskedCameras().erase(masked);
+}
+
 }  // namespace
 
 void GuideSceneMaskEffect::ApplyGuideSceneMaskEffect(SceneObject* target, bool useGreyMask) {
@@ -61,7 +87,7 @@ void GuideSceneMaskEffect::InitEffect(SceneObject* target, bool grey) {
 void GuideSceneMaskEffect::OnCreate() {
     depthOnly_ = Resourcer::GetShader(kDepthShader);
     cacheCamera_ = GuideMainCamera::current();
-    eventMaskBefore_ = std::exchange(cacheCamera_->eventMask, MaskOf(DISPLAY_LAYER));
+    MaskEvents(cacheCamera_, MaskOf(DISPLAY_LAYER));
     cacheCamera_->cullingMask |= MaskOf(DISPLAY_LAYER);
     copyCamera_ = SceneObject::Create("xx", cacheCamera_->Owner().Parent())->Add<Camera>();
     copyCamera_->SetEnabled(false);
@@ -76,15 +102,9 @@ void GuideSceneMaskEffect::OnDestroy() {
     cutoutMaskMat_ = nullptr;
     if (copyCamera_) copyCamera_->Owner().Destroy();
     Util::RecursiveSetLayer(targetObj_.Get(), 0);
-    // A mask that was applied in the frame of the stop may have the same target, and found the camera masked by this
-    // one: what the camera had before is then for that mask to give back.
-    GuideSceneMaskEffect* next = instance_ && instance_.Get() != this ? instance_.Get() : nullptr;
-    if (next) Util::RecursiveSetLayer(next->targetObj_.Get(), DISPLAY_LAYER);
-    if (next && next->cacheCamera_ == cacheCamera_) {
-        next->eventMaskBefore_ = eventMaskBefore_;
-    } else if (cacheCamera_) {
-        cacheCamera_->eventMask = eventMaskBefore_;
-    }
+    // A mask that was applied in the frame of the stop may have the same target.
+    if (instance_ && instance_.Get() != this) Util::RecursiveSetLayer(instance_->targetObj_.Get(), DISPLAY_LAYER);
+    UnmaskEvents(cacheCamera_);
 }
 
 void GuideSceneMaskEffect::OnAfterRender(Camera& /*camera*/) {

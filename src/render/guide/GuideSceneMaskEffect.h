@@ -22,8 +22,10 @@ private:
 /// shader store. Main thread only.
 ///
 /// While it is on, the world camera takes pointer events from `DISPLAY_LAYER` alone, so that only the target can be
-/// tapped; the camera gets its own event mask back when the mask goes. Tutorials rely on what it leaves behind: the
-/// world camera goes on seeing `DISPLAY_LAYER`, and a target that was replaced stays on that layer.
+/// tapped. Once no mask is left, the camera has the event mask back that it had just before the first of them came,
+/// however applies and stops followed each other: a mask stopped in a frame lives until that frame's end, beside one
+/// applied after the stop. Tutorials rely on what it leaves behind: the world camera goes on seeing `DISPLAY_LAYER`,
+/// and a target that was replaced stays on that layer.
 class GuideSceneMaskEffect final : public PostRenderEffectBase, public engine::AfterRenderHandler {
 public:
     /// The layer of the target while the mask is on.
@@ -53,7 +55,6 @@ private:
     engine::Ref<engine::Shader> depthOnly_;
     engine::Ref<engine::Material> cutoutMaskMat_;
     engine::Ref<engine::SceneObject> targetObj_;
-    engine::LayerMask eventMaskBefore_ = engine::kAllLayers;  ///< what `cacheCamera_` had before the mask
 };
 
 }  // namespace orvane

@@ -166,6 +166,48 @@ TEST_F(GuideSceneMaskEffectTest, WhileItIsOnOnlyTheTargetTakesTaps) {
     EXPECT_EQ(tapped(), "wall target ");
 }
 
+// Each sequence starts with no mask on and a mask of the script's own on the camera, and ends with no mask on. A
+// stopped mask goes at the end of its frame, so within a frame the stopped ones and a new one live side by side.
+TEST_F(GuideSceneMaskEffectTest, WithNoMaskLeftTheCameraHasItsEventMaskBackWhateverTheOrder) {
+    Run(R"(local displayLayer = 2 ^ 22
+           local steps = {
+               apply = function() GuideSceneMaskEffect.ApplyGuideSceneMaskEffect(target, true) on = true end,
+               stop = function() GuideSceneMaskEffect.StopGuideSceneMaskEffect() on = false end,
+               frame = function() coroutine.waitFrames() end,
+           }
+           local sequences = {
+               "apply stop",
+               "stop apply frame stop stop",
+               "apply apply frame apply stop",
+               "apply stop apply stop",
+               "apply frame frame stop apply stop",
+               "apply stop apply frame stop",
+               "apply stop apply stop apply frame stop",
+               "apply frame stop apply frame stop apply frame stop",
+               "apply frame stop frame apply stop frame apply frame stop",
+           }
+           problems, done = {}, false
+           coroutine.start(function()
+               for index, sequence in ipairs(sequences) do
+                   local before = 2 ^ index + 1
+                   Camera.main.eventMask = before
+                   for step in sequence:gmatch("%a+") do
+                       steps[step]()
+                       if on and Camera.main.eventMask ~= displayLayer then
+                           problems[#problems + 1] = sequence .. ": on with " .. Camera.main.eventMask
+                       end
+                   end
+                   coroutine.waitFrames(3)
+                   if Camera.main.eventMask ~= before then
+                       problems[#problems + 1] = sequence .. ": " .. Camera.main.eventMask .. " after, not " .. before
+                   end
+               end
+               done = true
+           end))");
+    ASSERT_TRUE(RunUntil([] { return Eval<bool>("done"); }));
+    EXPECT_EQ(Eval<std::string>("table.concat(problems, '\\n')"), "");
+}
+
 TEST_F(GuideSceneMaskEffectTest, NothingPilesUpAndItsTextureNeedsAnOwner) {
     ExpectNothingPilesUp([] {
         Run(kApply);
