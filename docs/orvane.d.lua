@@ -3,7 +3,7 @@
 -- Generated from the bindings by `cmake --build build/release --target refresh-reference`. Do not edit.
 
 ---@class AStar
----@field COST_MAXVALUE number constant
+---@field COST_MAXVALUE integer constant
 ---@overload fun(grid?: Grid): AStar
 AStar = {}
 
@@ -111,8 +111,8 @@ function App.Quit(integer) end
 ---@field UseCJson boolean constant
 ---@field UseSproto boolean constant
 ---@field LuaEncode boolean constant
----@field TimerInterval number constant
----@field GameFrameRate number constant
+---@field TimerInterval integer constant
+---@field GameFrameRate integer constant
 ---@field AppName string constant
 ---@field AppPrefix string constant
 ---@field WebUrl string constant
@@ -1232,7 +1232,7 @@ function EventManager:Init() end
 FileRecord = {}
 
 ---@class FileTool
----@field utf8 number constant
+---@field utf8 integer constant
 FileTool = {}
 
 ---@param text? string
@@ -3479,11 +3479,11 @@ RollOff = {
 ---@field MSG_roleHasBinded string constant
 ---@field MSG_bindInvalid string constant
 ---@field MSG_bindValid string constant
----@field TYPE_SELECT_SERVER number constant
----@field TYPE_CREATE_ROLE number constant
----@field TYPE_ENTER_GAME number constant
----@field TYPE_LEVEL_UP number constant
----@field TYPE_EXIT_GAME number constant
+---@field TYPE_SELECT_SERVER integer constant
+---@field TYPE_CREATE_ROLE integer constant
+---@field TYPE_ENTER_GAME integer constant
+---@field TYPE_LEVEL_UP integer constant
+---@field TYPE_EXIT_GAME integer constant
 ---@field instance SDKHelper? static read-only
 ---@field showExitPanel boolean static
 ---@field sdkParent SDKParent read-only
@@ -4386,11 +4386,11 @@ function TimeManager:GetDateTime(integer) end
 
 ---@class TimeUtil
 ---@field ONE_MS_IN_SECOND number constant
----@field MILLISECOND number constant
----@field SECOND number constant
----@field MINUTE number constant
----@field HOUR number constant
----@field beginDateTime TimeUtil constant
+---@field MILLISECOND integer constant
+---@field SECOND integer constant
+---@field MINUTE integer constant
+---@field HOUR integer constant
+---@field beginDateTime DateTime constant
 TimeUtil = {}
 
 ---@param integer integer

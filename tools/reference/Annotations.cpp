@@ -173,12 +173,9 @@ std::string Field(const BoundMember& member) {
     return Format("---@field {0} {1}{2}{3}\n", member.name, type, scope, member.setter ? "" : " read-only");
 }
 
-/// The binder keeps no type for a constant. One that is no plain value is an instance of its own class: `Color.white`.
+/// Of the type that the constant's value had in C++: `Color.white` is a Color, `TimeUtil.beginDateTime` a DateTime.
 std::string Constant(const BoundMember& member) {
-    const engine::ScriptValue& value = member.value;
-    const std::string plain = value.Boolean() ? "boolean" : value.Number() ? "number" : value.Text() ? "string" : "";
-    const std::string type = plain.empty() ? member.owner->name : plain;
-    return Format("---@field {0} {1} constant\n", member.name, type);
+    return Format("---@field {0} {1} constant\n", member.name, TypeOf(member.valueType()));
 }
 
 std::string Enumeration(const BoundClass& bound) {

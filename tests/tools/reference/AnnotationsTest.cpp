@@ -22,6 +22,9 @@ TEST_F(Reference, IsLuaWithValidTypes) {
                          "function SceneObject:SetParent(sceneObject, flag) end\n"),
               std::string::npos);
     EXPECT_NE(text_.find("---@return boolean\n---@return number\nfunction MapTerrain.Raycast("), std::string::npos);
+    // A constant is of its value's type, not of the class that holds it.
+    EXPECT_NE(text_.find("---@field HOUR integer constant\n---@field beginDateTime DateTime constant\n"),
+              std::string::npos);
 }
 
 }  // namespace

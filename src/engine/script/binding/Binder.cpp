@@ -42,8 +42,10 @@ void AddProperty(BoundClass& owner, std::string_view name, Kind kind, const Over
     member.setter = setter ? std::optional(*setter) : std::nullopt;
 }
 
-void AddValue(BoundClass& owner, std::string_view name, Kind kind, ScriptValue value) {
-    MemberNamed(owner, name, kind).value = std::move(value);
+void AddValue(BoundClass& owner, std::string_view name, Kind kind, ScriptValue value, std::string (*valueType)()) {
+    BoundMember& member = MemberNamed(owner, name, kind);
+    member.value = std::move(value);
+    member.valueType = valueType;
 }
 
 }  // namespace detail

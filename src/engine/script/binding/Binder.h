@@ -19,7 +19,8 @@ namespace detail {
 void AddOverload(BoundClass& owner, std::string_view name, BoundMember::Kind kind, const Overload& overload);
 void AddProperty(BoundClass& owner, std::string_view name, BoundMember::Kind kind, const Overload& getter,
                  const Overload* setter);
-void AddValue(BoundClass& owner, std::string_view name, BoundMember::Kind kind, ScriptValue value);
+void AddValue(BoundClass& owner, std::string_view name, BoundMember::Kind kind, ScriptValue value,
+              std::string (*valueType)());
 
 }  // namespace detail
 
@@ -111,7 +112,7 @@ public:
 
     template <class Value>
     ClassBinder& Constant(std::string_view name, Value value) {
-        detail::AddValue(bound_, name, Kind::Constant, ScriptValue::Of(std::move(value)));
+        detail::AddValue(bound_, name, Kind::Constant, ScriptValue::Of(std::move(value)), &ConversionOf<Value>::Name);
         return *this;
     }
 
@@ -173,7 +174,8 @@ public:
     void Enum(std::string_view name) {
         BoundClass& bound = Declare(name, &detail::nativeType<T>);
         for (const auto& member : MembersOf<T>()) {
-            detail::AddValue(bound, member.name, BoundMember::Kind::Enumerator, ScriptValue::Of(member.value));
+            detail::AddValue(bound, member.name, BoundMember::Kind::Enumerator, ScriptValue::Of(member.value),
+                             &ConversionOf<T>::Name);
         }
     }
 

@@ -48,7 +48,8 @@ struct BoundMember {
     Kind kind;
     std::vector<Overload> overloads;  ///< of a property, its getter alone
     std::optional<Overload> setter;
-    ScriptValue value;  ///< of a constant or an enumerator
+    ScriptValue value;                     ///< of a constant or an enumerator
+    std::string (*valueType)() = nullptr;  ///< the name of the value's C++ type, as a parameter's is named
 };
 
 struct BoundClass {

@@ -109,7 +109,14 @@ protected:
             .Static("Which", [](std::string_view) { return "text"; })
             .Static("Which", [](int, std::optional<int>) { return "two"; })
             .Static("Which", [](Beast&) { return "beast"; })
-            .Static("Which", [](Wolf&) { return "wolf"; });
+            .Static("Which", [](Wolf&) { return "wolf"; })
+            .Constant("ears", 2)
+            .Constant("weight", 1.5F)
+            .Constant("cry", "howl")
+            .Constant("temper", Mood::Angry)
+            .Constant("litter", std::vector<int>{3, 5})
+            .Constant("hoard", std::map<std::string, Loot>{{"den", {"bone", 2}}})
+            .Constant("find", Loot{"bone", 1});
         lua.Table("Fixed")
             .Static<&Echo<int>>("Int")
             .Static<&Echo<std::string>>("Text")
@@ -301,6 +308,18 @@ TEST_F(BinderTest, MembersAreDescribedForTools) {
                      signature.result()),
               "Call(Beast, string): integer");
     EXPECT_THROW(Binder::Instance().Class<Stranger>("Beast"), std::logic_error);
+
+    std::map<std::string, std::string> constants;
+    for (const BoundMember& member : Binder::Instance().Find("Probe")->members) {
+        if (member.kind == BoundMember::Kind::Constant) constants[member.name] = member.valueType();
+    }
+    EXPECT_EQ(constants, (std::map<std::string, std::string>{{"ears", "integer"},
+                                                             {"weight", "number"},
+                                                             {"cry", "string"},
+                                                             {"temper", "Mood"},
+                                                             {"litter", "integer[]"},
+                                                             {"hoard", "table<string, Loot>"},
+                                                             {"find", "Loot"}}));
 }
 
 }  // namespace
