@@ -94,6 +94,7 @@ struct Mischief {
 
 const Mischief kMischief[] = {
     {"Cut", {.cutAfter = 100}},
+    {"NotModified", {.status = 304}},
     {"NotFound", {.status = 404}},
     {"Unavailable", {.status = 503}},
     {"NoLength", {.hideLength = true}},

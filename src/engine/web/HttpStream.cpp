@@ -91,6 +91,9 @@ public:
         if (hasHead_) return true;
         WaitUntil([this] { return hasHead_; }, stop, patience);
         if (!hasHead_ && result_ && result_ != CURLE_OK) throw WebError(request_.Explain(*result_));
+        // An exchange that ended well on a head that is followed by another, a redirect without a place to go or a
+        // "not modified", ended on its answer: nothing else will come.
+        if (result_ == CURLE_OK) hasHead_ = true;
         if (hasHead_) deadline_ = SteadyClock::now() + timeout_;
         return hasHead_;
     }

@@ -48,7 +48,9 @@ public:
     HttpStream(const std::string& address, std::int64_t offset, std::chrono::milliseconds timeout, NoWait);
     ~HttpStream();
 
-    /// Waits up to `patience` for the head of the answer, and answers whether it has arrived. Throws `WebError`.
+    /// Waits up to `patience` for the head of the answer, and answers whether it has arrived. That is the head of the
+    /// last redirect when the exchange ended there (one without "Location", a 304), so its status tells. Throws
+    /// `WebError`.
     bool Answered(std::chrono::milliseconds patience = {}, const std::stop_token& stop = {});
 
     /// Once answered.

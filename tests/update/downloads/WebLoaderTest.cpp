@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Threads.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 #include "support/WebServer.h"
 #include "update/downloads/WebLoader.h"
 
@@ -12,6 +13,38 @@ using engine::Format;
 
 constexpr std::string_view kPack = "0123456789";
 constexpr int kForever = 100'000'000;
+
+/// How a `CannedServer` ends its exchange once it has written its answer.
+enum class Ending { HangUp, Reset, Silence };
+
+/// Takes one connection on loopback, reads the request, writes a fixed answer byte for byte and ends as told. Knows
+/// nothing of HTTP, so that it can answer what a well-behaved server would not.
+class CannedServer {
+public:
+    CannedServer(std::string answer, Ending ending)
+        : thread_(engine::StartThread([this, answer = std::move(answer), ending](const std::stop_token& stop) {
+              try {
+                  server_.Accept();
+                  std::string request;
+                  while (!request.ends_with("\r\n\r\n")) {
+                      const std::string byte = server_.Read(1);
+                      if (byte.empty()) return;
+                      request += byte;
+                  }
+                  server_.Write(answer);
+              } catch (const std::exception&) {
+                  return;  // the client went away, which its outcome shows
+              }
+              if (ending == Ending::Silence) engine::SleepFor(std::chrono::hours(1), stop);
+              ending == Ending::Reset ? server_.Reset() : server_.HangUp();
+          })) {}
+
+    std::string Address() const { return Format("http://127.0.0.1:{0}/pack", server_.Port()); }
+
+private:
+    LoopbackServer server_;
+    std::jthread thread_;  ///< last, so that it ends first
+};
 
 class WebLoaderThreads : public EngineTest {
 protected:
@@ -103,6 +136,85 @@ TEST_F(WebLoaderThreads, EachAnswerLeadsToItsOutcomeAndFile) {
 
         EXPECT_EQ(calls_, calls);
         EXPECT_EQ(engine::IsFile(file_) ? std::optional(engine::ReadFile(file_)) : std::nullopt, file);
+    }
+}
+
+// Every way in which an exchange can end leads to an outcome, on both paths, before the time-out unless the server
+// is silent. An answer without a body that counts (a redirect with nowhere to go, "not modified") fails with its
+// status, as an error status does, so that the owner turns to its reserve host. A length of 0, and a 204, which has
+// no body by definition, are a whole empty file; no length at all is no file, since nothing would tell when it is
+// whole. Of a body longer than announced, the announced length is taken.
+TEST_F(WebLoaderThreads, EveryEndOfAnExchangeLeadsToItsOutcomeWithinTheTimeOut) {
+    constexpr auto kTimeout = std::chrono::milliseconds(1000);
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n";
+    const std::string redirect = Format("HTTP/1.1 302 Found\r\nLocation: {0}\r\nContent-Length: 0\r\n\r\n", address_);
+    const struct {
+        const char* name;
+        std::string answer;
+        Ending ending;
+        std::string failure;  ///< a part of its text; none for a whole file
+        std::optional<std::string_view> file;
+    } cases[] = {
+        {"200", head + "0123456789", Ending::HangUp, "", kPack},
+        {"200 of nothing", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", Ending::Silence, "", ""},
+        {"200 without a length", "HTTP/1.1 200 OK\r\n\r\n0123456789", Ending::HangUp, "--ContentLength=-1,fileLen=0",
+         std::nullopt},
+        {"204", "HTTP/1.1 204 No Content\r\n\r\n", Ending::Silence, "", ""},
+        {"100, then 200", "HTTP/1.1 100 Continue\r\n\r\n" + head + "0123456789", Ending::HangUp, "", kPack},
+        {"100, then a close", "HTTP/1.1 100 Continue\r\n\r\n", Ending::HangUp, "Empty reply", ""},
+        {"302 to the pack", redirect, Ending::Silence, "", kPack},
+        {"300 without Location", "HTTP/1.1 300 Multiple Choices\r\nContent-Length: 0\r\n\r\n", Ending::Silence,
+         "HTTP status 300", ""},
+        {"302 without Location", "HTTP/1.1 302 Found\r\nContent-Length: 0\r\n\r\n", Ending::Silence, "HTTP status 302",
+         ""},
+        {"302 with a page", "HTTP/1.1 302 Found\r\nContent-Length: 5\r\n\r\nMoved", Ending::Silence, "HTTP status 302",
+         ""},
+        {"304", "HTTP/1.1 304 Not Modified\r\n\r\n", Ending::Silence, "HTTP status 304", ""},
+        {"404", "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone", Ending::HangUp, "HTTP status 404", ""},
+        {"503", "HTTP/1.1 503 Busy\r\nContent-Length: 0\r\n\r\n", Ending::Silence, "HTTP status 503", ""},
+        {"shorter than announced", head + "0123", Ending::HangUp, "--read--", "0123"},
+        {"longer than announced", head + "0123456789ABCDE", Ending::HangUp, "", kPack},
+        {"reset before the head", "", Ending::Reset, "reset", ""},
+        {"reset after the head", head + "0123", Ending::Reset, "reset", "0123"},
+        {"closed before the head", "", Ending::HangUp, "Empty reply", ""},
+        {"no answer", "", Ending::Silence, Format("timed out after {0} ms", kTimeout.count()), ""},
+    };
+    for (const auto& [name, answer, ending, failure, file] : cases) {
+        for (const bool onThread : {false, true}) {
+            SCOPED_TRACE(Format("{0}, {1}", name, onThread ? "on a thread" : "stepped"));
+            calls_.clear();
+            fs::remove(file_);
+            const CannedServer server(answer, ending);
+            const auto loader = std::make_shared<WebLoader>();
+            loader->timeout = static_cast<int>(kTimeout.count());
+            loader->readSleep = 0;
+            loader->OnUpdateError = [this](const std::string& message) { Note(message); };
+            loader->LoadAssets(
+                server.Address(), file_, [this](bool whole) { Note(whole ? "whole" : "failed"); }, 1, 0, false);
+
+            const auto asked = std::chrono::steady_clock::now();
+            std::jthread thread = onThread ? RunOnThread(loader) : (loader->StartLoad(), std::jthread());
+            const auto endedOrLate = [&] {
+                if (!onThread) loader->Step();
+                return Ended() || std::chrono::steady_clock::now() - asked > 3 * kTimeout;
+            };
+            ASSERT_TRUE(RunUntil(endedOrLate));
+            const auto took = std::chrono::steady_clock::now() - asked;
+            loader->Clear();
+            thread = {};
+
+            if (failure.empty()) {
+                EXPECT_THAT(Calls(), ElementsAre("whole"));
+            } else {
+                EXPECT_THAT(Calls(), ElementsAre(HasSubstr(failure), "failed"));
+            }
+            if (failure.starts_with("timed out")) {
+                EXPECT_GE(took, kTimeout);
+            } else {
+                EXPECT_LT(took, kTimeout);
+            }
+            EXPECT_EQ(engine::IsFile(file_) ? std::optional(engine::ReadFile(file_)) : std::nullopt, file);
+        }
     }
 }
 
