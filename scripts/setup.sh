@@ -19,6 +19,7 @@ build() {
     shift
     export CCACHE_SLOPPINESS=pch_defines,time_macros
     export CCACHE_DEPEND=1   # a miss then costs one run of the compiler, not two
+    export CCACHE_BASEDIR=$PWD   # paths within the project are hashed as relative ones, so a clone elsewhere hits too
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
     [ -e compile_commands.json ] || ln -sf "build/$preset/compile_commands.json" .
     cmake --build "build/$preset" ${1:+--target "$@"}
