@@ -1,5 +1,6 @@
 #include "net/tcp/SendBacklog.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -8,36 +9,68 @@
 namespace orvane {
 
 bool SendAllowance::Take(std::size_t bytes) {
+    while (!TakeIfItFits(bytes)) {
+        if (!makeRoom || !makeRoom()) return false;
+    }
+    return true;
+}
+
+bool SendAllowance::TakeIfItFits(std::size_t bytes) {
     std::size_t held = held_;
     do {
-        if (bytes > limit_ - held) return false;
+        if (bytes > limit_ - std::min(held, limit_)) return false;
     } while (!held_.compare_exchange_weak(held, held + bytes));
     return true;
 }
 
+std::size_t SendAllowance::HeldBy(const std::string& bytes) {
+    const auto* self = reinterpret_cast<const char*>(&bytes);
+    const bool inPlace = bytes.data() >= self && bytes.data() < self + sizeof bytes;
+    if (inPlace) return sizeof bytes;
+    // The allocator keeps a word beside each block, and rounds blocks up to 16 bytes, at least 32.
+    const std::size_t block = std::max<std::size_t>((bytes.capacity() + 1 + sizeof(std::size_t) + 15) & ~15U, 32);
+    return sizeof bytes + block;
+}
+
 SendBacklog::~SendBacklog() {
-    allowance_.Give(size_);
+    allowance_.Give(held_);
 }
 
 bool SendBacklog::Send(TcpSocket& socket, std::string frame) {
     const std::scoped_lock lock(mutex_);
     if (abandoned_) return true;  // the connection has ended, and that is being reported
-    if (!allowance_.Take(frame.size())) return false;
     std::size_t written = 0;
-    if (frames_.empty()) {
-        try {
-            written = socket.WriteAvailable(frame);
-        } catch (const SocketError&) {
-            allowance_.Give(frame.size());
-            throw;
-        }
-        allowance_.Give(written);
+    if (pieces_.empty()) {
+        written = socket.WriteAvailable(frame);
         if (written == frame.size()) return true;
-        offset_ = written;
         lastProgress_ = Clock::now();  // the wait begins
     }
-    size_ += frame.size() - written;
-    frames_.push_back(std::move(frame));
+    // When the socket took a part of a frame that does not fit, only the end of the connection mends the cut.
+    return Keep(std::move(frame), written);
+}
+
+bool SendBacklog::Keep(std::string frame, std::size_t offset) {
+    const std::size_t rest = frame.size() - offset;
+    if (frame.size() >= kSmallFrame) {
+        const std::size_t held = SendAllowance::HeldBy(frame);
+        if (!allowance_.Take(held)) return false;
+        if (pieces_.empty()) offset_ = offset;
+        pieces_.push_back({std::move(frame), held, false});
+        held_ += held;
+    } else {
+        if (pieces_.empty() || !pieces_.back().block ||
+            pieces_.back().bytes.capacity() - pieces_.back().bytes.size() < rest) {
+            std::string block;
+            block.reserve(kBlockSize);
+            const std::size_t held = SendAllowance::HeldBy(block);
+            if (!allowance_.Take(held)) return false;
+            if (pieces_.empty()) offset_ = 0;
+            pieces_.push_back({std::move(block), held, true});
+            held_ += held;
+        }
+        pieces_.back().bytes.append(frame, offset);
+    }
+    size_ += rest;
     return true;
 }
 
@@ -46,19 +79,29 @@ void SendBacklog::Write(TcpSocket& socket, std::chrono::milliseconds stall) {
         std::size_t offered = 0;
         {
             const std::scoped_lock lock(mutex_);
-            if (abandoned_ || frames_.empty()) return;
-            // A frame that is added meanwhile moves none of these, and only this writer takes frames off.
-            pieces_.clear();
-            for (const std::string& frame : frames_) {
-                pieces_.push_back(pieces_.empty() ? std::string_view(frame).substr(offset_) : frame);
-                offered += pieces_.back().size();
-                if (pieces_.size() == kMaxPieces) break;
+            if (abandoned_ || pieces_.empty()) return;
+            // What is added meanwhile moves none of these bytes, and only this writer takes pieces off.
+            offered_.clear();
+            for (const Piece& piece : pieces_) {
+                offered_.push_back(offered_.empty() ? std::string_view(piece.bytes).substr(offset_) : piece.bytes);
+                offered += offered_.back().size();
+                if (offered_.size() == kMaxPieces) break;
             }
+            writing_ = true;
         }
-        const std::size_t written = socket.WriteAvailable(pieces_);
+        std::size_t written = 0;
+        try {
+            written = socket.WriteAvailable(offered_);
+        } catch (const SocketError&) {
+            const std::scoped_lock lock(mutex_);
+            writing_ = false;
+            if (abandoned_) Forget();
+            throw;
+        }
 
         const std::scoped_lock lock(mutex_);
-        if (abandoned_) return;
+        writing_ = false;
+        if (abandoned_) return Forget();
         if (written > 0) {
             Consume(written);
         } else if (Clock::now() - lastProgress_ >= stall) {
@@ -71,11 +114,13 @@ void SendBacklog::Write(TcpSocket& socket, std::chrono::milliseconds stall) {
 void SendBacklog::Abandon() {
     const std::scoped_lock lock(mutex_);
     abandoned_ = true;
+    allowance_.Give(std::exchange(held_, 0));
+    if (!writing_) Forget();
 }
 
 bool SendBacklog::Empty() const {
     const std::scoped_lock lock(mutex_);
-    return abandoned_ || frames_.empty();
+    return abandoned_ || pieces_.empty();
 }
 
 std::size_t SendBacklog::Size() const {
@@ -85,18 +130,25 @@ std::size_t SendBacklog::Size() const {
 
 void SendBacklog::Consume(std::size_t count) {
     size_ -= count;
-    allowance_.Give(count);
     lastProgress_ = Clock::now();
     while (count > 0) {
-        const std::size_t rest = frames_.front().size() - offset_;
+        Piece& first = pieces_.front();
+        const std::size_t rest = first.bytes.size() - offset_;
         if (count < rest) {
             offset_ += count;
             return;
         }
         count -= rest;
-        frames_.pop_front();
+        held_ -= first.held;
+        allowance_.Give(first.held);
+        pieces_.pop_front();
         offset_ = 0;
     }
+}
+
+void SendBacklog::Forget() {
+    pieces_.clear();
+    offset_ = 0;
 }
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -13,26 +14,38 @@ namespace orvane {
 
 class TcpSocket;
 
-/// How many bytes may wait to be sent: those of all of one client's backlogs, and of its queue, together. Any thread.
+/// How much memory may be held by what waits to be sent: by all of one client's backlogs, and its queue, together.
+/// Any thread.
 class SendAllowance {
 public:
     explicit SendAllowance(std::size_t limit) : limit_(limit) {}
 
-    /// Answers whether the bytes fit, and counts them when they do.
+    /// Asked when bytes do not fit: it gives up on something that holds room, and answers false when nothing does.
+    /// The open connection's sends come first, so only they take room, and only what has been closed gives it up.
+    std::function<bool()> makeRoom;
+
+    /// Answers whether the bytes fit, making room when they do not, and counts them when they do.
     bool Take(std::size_t bytes);
     void Give(std::size_t bytes) { held_ -= bytes; }
+    std::size_t Held() const { return held_; }
+
+    /// What a string holds in memory: itself, and what it has allocated, as the allocator rounds it.
+    static std::size_t HeldBy(const std::string& bytes);
 
 private:
+    bool TakeIfItFits(std::size_t bytes);
+
     const std::size_t limit_;
     std::atomic<std::size_t> held_ = 0;
 };
 
-/// What one connection has accepted to send and the system has not taken yet: whole frames in order, the first of
-/// them perhaps in part. A frame is moved in, and its bytes are written from where they lie, so that no thread copies
-/// or moves what waits, however long the backlog is. Each byte that waits is counted in the allowance.
+/// What one connection has accepted to send and the system has not taken yet, in order, the first byte perhaps part
+/// of a frame. A large frame is moved in, and a small one joins others in a block, so that no thread copies or moves
+/// what waits however long the backlog is, and a million tiny frames cost what their bytes do. The allowance counts
+/// the memory that it holds.
 ///
 /// Any thread may send, but one writer at a time writes what waits: the receive thread, and after it the thread that
-/// drains a closed connection. The lock is held for the bookkeeping and for a send that nothing waits before, never
+/// delivers a closed connection. The lock is held for the bookkeeping and for a send that nothing waits before, never
 /// while the writer writes.
 class SendBacklog {
 public:
@@ -42,13 +55,13 @@ public:
     ~SendBacklog();
 
     /// Writes what the socket takes at once of a frame that nothing waits before, and keeps the rest. Answers false,
-    /// and writes and keeps nothing, when the frame does not fit in the allowance. Throws `SocketError`.
+    /// and writes and keeps nothing, when what it would keep does not fit in the allowance. Throws `SocketError`.
     bool Send(TcpSocket& socket, std::string frame);
     /// Writes what the socket takes of what waits. Throws `SocketError` when the socket fails, or when it has taken
     /// nothing for `stall` since the backlog began to wait or last moved.
     void Write(TcpSocket& socket, std::chrono::milliseconds stall);
-    /// Sends and writes nothing from now on. What waits is released with the backlog, since the writer may still be
-    /// writing it.
+    /// Sends and writes nothing from now on, and gives back the room at once; the memory goes as soon as the writer
+    /// is out of its call.
     void Abandon();
 
     /// Nothing waits, or nothing ever will be written.
@@ -59,20 +72,35 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    /// Enough for a system call to fill a socket's buffer with small frames.
+    /// A frame below this size joins the last block, in which it is copied once.
+    static constexpr std::size_t kSmallFrame = 4096;
+    static constexpr std::size_t kBlockSize = 64 << 10;
+    /// Enough for a system call to fill a socket's buffer.
     static constexpr std::size_t kMaxPieces = 64;
 
+    struct Piece {
+        std::string bytes;
+        std::size_t held;  ///< of the allowance
+        bool block;        ///< small frames are added to it, within its capacity, so that nothing written moves
+    };
+
+    /// Keeps bytes behind what waits, and answers false when they do not fit. Under the lock.
+    bool Keep(std::string frame, std::size_t offset);
     /// Takes `count` written bytes off the front. Under the lock.
     void Consume(std::size_t count);
+    /// Under the lock, with nobody writing.
+    void Forget();
 
     SendAllowance& allowance_;
     mutable std::mutex mutex_;
-    std::deque<std::string> frames_;
-    std::size_t offset_ = 0;  ///< how much of the first frame has been written
+    std::deque<Piece> pieces_;
+    std::size_t offset_ = 0;  ///< how much of the first piece has been written
     std::size_t size_ = 0;
+    std::size_t held_ = 0;  ///< of the allowance, by all the pieces
     Clock::time_point lastProgress_;
     bool abandoned_ = false;
-    std::vector<std::string_view> pieces_;  ///< the writer's
+    bool writing_ = false;
+    std::vector<std::string_view> offered_;  ///< the writer's
 };
 
 }  // namespace orvane

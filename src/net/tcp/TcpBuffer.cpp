@@ -117,7 +117,7 @@ void TcpBuffer::Clear() {
 }
 
 void TcpBuffer::TryGetSocketData(TcpSocket& socket) {
-    while (tcp_.isConnected()) {
+    while (tcp_.isConnected() && tcp_.Accepting()) {
         if (unread_.empty()) unread_ = {received_.data(), socket.ReadAvailable(received_)};
         if (unread_.empty()) return;
         Consume(unread_);

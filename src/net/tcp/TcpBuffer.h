@@ -22,6 +22,8 @@ class FrameReceiver {
 public:
     virtual ~FrameReceiver() = default;
     virtual bool isConnected() const = 0;
+    /// Whether it takes more frames now. While it does not, the reader leaves them in the socket.
+    virtual bool Accepting() const { return true; }
     /// Takes an accepted frame, unscrambled and inflated.
     virtual void EnqueueEvent(int cmd, int stamp, FrameBody body) = 0;
 };
@@ -64,8 +66,8 @@ public:
     /// Forgets the stamps and any part of a frame, for a new connection.
     void Clear();
 
-    /// Hands over every whole frame that has arrived, and never waits. After an `InflateError` the next call goes on
-    /// with the next frame; a `SocketError` is the end of the connection.
+    /// Hands over every whole frame that has arrived, as long as the owner accepts them, and never waits. After an
+    /// `InflateError` the next call goes on with the next frame; a `SocketError` is the end of the connection.
     void TryGetSocketData(TcpSocket& socket);
     /// The same for bytes that came another way. Those that it has used are taken off `bytes`, even when it throws.
     void Consume(std::string_view& bytes);

@@ -19,54 +19,6 @@ constexpr int kPassesPerHeartbeat = 625;
 
 }  // namespace
 
-/// A closed connection whose backlog is still being written, on a thread of its own, before its socket closes. It
-/// gives up once the system has taken nothing for `HEARTBEAT_DELAY`, or when stopped. What the server sends meanwhile
-/// is read and dropped, so that a server which waits for its writes to be read goes on reading.
-class TcpClientBase::Drain {
-public:
-    Drain(std::unique_ptr<TcpSocket> socket, std::unique_ptr<SendBacklog> backlog)
-        : socket_(std::move(socket)), backlog_(std::move(backlog)) {}
-
-    bool Ended() const { return ended_; }
-
-private:
-    /// How often a drain whose server neither reads nor writes looks at the time-out again.
-    static constexpr std::chrono::milliseconds kLongestWait{100};
-
-    void Run(const std::stop_token& stop) {
-        const std::stop_callback wake(stop, [this] { socket_->ShutDown(); });
-        try {
-            for (bool reading = true; !backlog_->Empty() && !stop.stop_requested();) {
-                socket_->Wait(reading ? TcpSocket::Until::Either : TcpSocket::Until::Writable, kLongestWait);
-                if (reading) reading = Discard();
-                backlog_->Write(*socket_, HEARTBEAT_DELAY);
-            }
-        } catch (const SocketError& error) {
-            engine::Log::Warning("{0} bytes sent on a closed game connection were dropped: {1}", backlog_->Size(),
-                                 error.what());
-        }
-        socket_->ShutDown();
-        ended_ = true;
-    }
-
-    /// Answers whether the server may send more.
-    bool Discard() {
-        try {
-            while (socket_->ReadAvailable(scratch_) > 0) {
-            }
-            return true;
-        } catch (const EndOfStream&) {
-            return false;
-        }
-    }
-
-    std::unique_ptr<TcpSocket> socket_;
-    std::unique_ptr<SendBacklog> backlog_;
-    std::vector<char> scratch_ = std::vector<char>(TcpBuffer::MAX_RECEIVE);
-    std::atomic<bool> ended_ = false;
-    std::jthread thread_ = engine::StartThread([this](const std::stop_token& stop) { Run(stop); });  ///< last
-};
-
 void TcpClientBase::Stopwatch::StartUnlessRunning() {
     SteadyClock::time_point stopped = kStopped;
     start_.compare_exchange_strong(stopped, SteadyClock::now());
@@ -85,6 +37,7 @@ bool TcpClientBase::Stopwatch::StopIfLongerThan(std::chrono::milliseconds time) 
 
 TcpClientBase::TcpClientBase(Lines lines)
     : lines_(lines), atShutdown_(engine::FrameLoop::At(engine::Stage::Shutdown, [this] { Release(); })) {
+    allowance_.makeRoom = [this] { return closing_.MakeRoom(); };
     timer_.timerHandler = [this](float) { OnTimerHandler(); };
 }
 
@@ -95,6 +48,10 @@ TcpClientBase::~TcpClientBase() {
 std::string TcpClientBase::disConnectMsg() const {
     const std::scoped_lock lock(breakMutex_);
     return disconnectCause_;
+}
+
+bool TcpClientBase::Accepting() const {
+    return waitingFrames_ < kMaxWaitingFrames && waitingBytes_ < kMaxWaitingBytes;
 }
 
 void TcpClientBase::Connect(std::string_view ip, int port) {
@@ -113,6 +70,8 @@ void TcpClientBase::Clear() {
     {
         const std::scoped_lock lock(eventMutex_);
         events_.clear();
+        waitingFrames_ = 0;
+        waitingBytes_ = 0;
     }
     reader_.Clear();
     DropQueued();
@@ -165,15 +124,15 @@ bool TcpClientBase::Hold(std::size_t bytes) {
 
 void TcpClientBase::Release() {
     EndConnection(false);
-    drains_.clear();
+    closing_.Stop();
 }
 
-void TcpClientBase::EndConnection(bool drain) {
+void TcpClientBase::EndConnection(bool deliver) {
     connectThread_ = {};
-    connected_ = false;
+    const bool wasUp = connected_.exchange(false);
     receiveThread_ = {};
-    if (drain && backlog_ && !backlog_->Empty()) {
-        drains_.push_back(std::make_unique<Drain>(std::move(socket_), std::move(backlog_)));
+    if (deliver && wasUp) {
+        closing_.Add(std::move(socket_), std::move(backlog_));
     } else if (socket_) {
         socket_->ShutDown();
     }
@@ -236,7 +195,7 @@ void TcpClientBase::Disconnect(std::string cause) {
 }
 
 void TcpClientBase::OnTimerHandler() {
-    drains_.remove_if([](const std::unique_ptr<Drain>& drain) { return drain->Ended(); });
+    closing_.Collect();
     const ConnectStatus status = connectStatus_;
     if (status == ConnectStatus::Connecting && SteadyClock::now() - connectStart_ > CONNECT_TIMEOUT) ConnectFail();
     if (status == ConnectStatus::Completed) connected_ ? ConnectSucceed() : ConnectFail();
@@ -267,6 +226,10 @@ std::optional<TcpClientBase::QueuedEvent> TcpClientBase::TakeEvent() {
     if (events_.empty()) return std::nullopt;
     QueuedEvent event = std::move(events_.front());
     events_.pop_front();
+    if (const auto* frame = std::get_if<std::shared_ptr<NetDataEvent>>(&event)) {
+        --waitingFrames_;
+        waitingBytes_ -= HeldBy((*frame)->body_str);
+    }
     return event;
 }
 
@@ -275,6 +238,10 @@ void TcpClientBase::HandOver(std::shared_ptr<NetDataEvent>& frame) {
     if (dataInCallBack) dataInCallBack(frame->cmd(), frame->body_str);
     const std::scoped_lock lock(eventMutex_);
     ObjectPool::ReturnInstance(std::move(frame));
+}
+
+std::size_t TcpClientBase::HeldBy(const FrameBody& body) {
+    return sizeof(NetDataEvent) + (body ? SendAllowance::HeldBy(*body) : 0);
 }
 
 void TcpClientBase::HandOver(NetStatusEvent& status) {
@@ -287,6 +254,8 @@ void TcpClientBase::EnqueueEvent(int cmd, int stamp, FrameBody body) {
     const std::scoped_lock lock(eventMutex_);
     auto frame = ObjectPool::GetInstance<NetDataEvent>();
     frame->Init(cmd, stamp, std::move(body));
+    ++waitingFrames_;
+    waitingBytes_ += HeldBy(frame->body_str);
     events_.emplace_back(std::move(frame));
 }
 

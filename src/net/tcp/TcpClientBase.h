@@ -4,7 +4,6 @@
 #include <chrono>
 #include <deque>
 #include <functional>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "app/ticks/Timer.h"
 #include "engine/core/Signal.h"
 #include "net/EventDispatcher.h"
+#include "net/tcp/ClosingConnections.h"
 #include "net/tcp/SendBacklog.h"
 #include "net/tcp/TcpBuffer.h"
 #include "net/tcp/TcpSocket.h"
@@ -28,11 +28,14 @@ namespace orvane {
 /// One thread connects, and another then reads frames and sends the heartbeat. Frames and status changes wait in one
 /// queue until the client's timer hands them over, first to the handlers of their type and then to the two callbacks.
 /// The public members are for the main thread, and none of them waits for the network: a direct send writes what the
-/// system takes at once, and leaves the rest to the receive thread; a close leaves what is still to be written to a
-/// thread that writes it and then closes the old socket.
+/// system takes at once, and leaves the rest to the receive thread; a close leaves the connection to
+/// `ClosingConnections`, which delivers what is still to be written and then closes the old socket cleanly.
 ///
-/// At most `kMaxUnsentBytes` wait to be sent, queued or framed, for the open connection and the closed ones together.
-/// A send past that ends the connection, as a server that takes nothing for `HEARTBEAT_DELAY` does.
+/// What waits to be sent, queued or framed, for the open connection and the closed ones together, holds at most
+/// `kMaxUnsentBytes` of memory, and the open connection comes first: the closed ones give up their room to it. A send
+/// past that ends the connection, as a server that takes nothing for `HEARTBEAT_DELAY` does. Frames that wait for the
+/// main thread hold at most about `kMaxWaitingBytes` and number at most `kMaxWaitingFrames`: beyond that the receive
+/// thread leaves what comes in the socket, and the server's sends wait.
 class TcpClientBase : public EventDispatcher, public FrameReceiver {
 public:
     static constexpr std::chrono::milliseconds CONNECT_TIMEOUT{5000};
@@ -43,10 +46,13 @@ public:
     /// What a phone can hold for a server that reads slowly or not at all.
     static constexpr std::size_t kMaxUnsentBytes = 64 << 20;
     static constexpr std::string_view kBacklogFull = "the server is not taking the requests: 64 MiB wait to be sent";
+    static constexpr std::size_t kMaxWaitingFrames = 4096;
+    static constexpr std::size_t kMaxWaitingBytes = 16 << 20;
 
     ~TcpClientBase() override;
 
     bool isConnected() const override { return connected_; }
+    bool Accepting() const override;
     /// Milliseconds from the first unanswered send, or the start of the connect, to the next frame.
     int netDelay() const { return netDelay_; }
     /// The cause of the last disconnect; empty after a failed connect.
@@ -55,7 +61,7 @@ public:
     /// The outcome is a status event. While an attempt is pending this starts none, and that attempt then fails.
     void Connect(std::string_view ip, int port);
     /// Ends the connection without a status event. What has been received is still handed over, and what has been
-    /// sent is still written, in the background and under the same time-out, unless the connection has failed.
+    /// sent is still delivered in the background, unless the connection has failed.
     void Close();
     /// `Close`, and forgets all that is queued and the stamps. The handlers stay.
     void Clear();
@@ -92,7 +98,7 @@ protected:
     /// they do not fit and answers false. Any thread.
     bool Hold(std::size_t bytes);
     void LetGo(std::size_t bytes) { allowance_.Give(bytes); }
-    /// Joins the threads and closes the sockets, with nothing left to write. A kind that overrides `WriteQueued`
+    /// Joins the threads and closes the sockets, dropping what is left to write. A kind that overrides `WriteQueued`
     /// calls it in its destructor.
     void Release();
 
@@ -101,7 +107,6 @@ private:
     using QueuedEvent = std::variant<std::shared_ptr<NetDataEvent>, NetStatusEvent>;
 
     enum class ConnectStatus { Idle, Connecting, Completed };
-    class Drain;
 
     /// Measures how long the server has owed an answer. Any thread.
     class Stopwatch {
@@ -132,6 +137,8 @@ private:
     std::optional<QueuedEvent> TakeEvent();
     void HandOver(std::shared_ptr<NetDataEvent>& frame);
     void HandOver(NetStatusEvent& status);
+    /// What a frame that waits for the main thread holds in memory.
+    static std::size_t HeldBy(const FrameBody& body);
     void EnqueueEvent(int cmd, int stamp, FrameBody body) override;
     void EnqueueStatus(std::string_view status);
 
@@ -142,14 +149,14 @@ private:
     /// Runs a write, and disconnects when it fails.
     template <class Write>
     void Writing(Write write);
-    /// Joins the two threads, and hands the socket to a drain when something waits to be written on it.
-    void EndConnection(bool drain);
+    /// Joins the two threads, and hands a connection that is up to `closing_`, or else closes its socket.
+    void EndConnection(bool deliver);
 
     const Lines lines_;
     SendAllowance allowance_{kMaxUnsentBytes};
+    ClosingConnections closing_{"game connection", HEARTBEAT_DELAY};
     std::unique_ptr<TcpSocket> socket_;     ///< replaced only while neither thread runs
     std::unique_ptr<SendBacklog> backlog_;  ///< the socket's, replaced with it
-    std::list<std::unique_ptr<Drain>> drains_;
     std::jthread connectThread_;
     std::jthread receiveThread_;
 
@@ -169,6 +176,8 @@ private:
     TcpBuffer reader_{*this};
     std::mutex eventMutex_;
     std::deque<QueuedEvent> events_;
+    std::atomic<std::size_t> waitingFrames_ = 0;  ///< changed under `eventMutex_`
+    std::atomic<std::size_t> waitingBytes_ = 0;
 
     Timer timer_{0, 0};
     engine::Connection atShutdown_;

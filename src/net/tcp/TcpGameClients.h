@@ -22,8 +22,8 @@ public:
 private:
     struct SendPackData {
         std::string ToByte() const { return TcpBuffer::TransBytes(cmd, data, stamp); }
-        /// What it holds of the allowance while it waits: its frame's bytes, and its own.
-        std::size_t Size() const { return sizeof(SendPackData) + std::size_t{HEAD_SIZE} + (data ? data->size() : 0); }
+        /// What it holds in memory while it waits.
+        std::size_t Size() const { return sizeof(SendPackData) + (data ? SendAllowance::HeldBy(*data) - sizeof *data : 0); }
 
         int cmd;
         int stamp;

@@ -138,6 +138,11 @@ void TcpSocket::ShutDown() {
     parts_->socket.shutdown(tcp::socket::shutdown_both, alreadyEnded);
 }
 
+void TcpSocket::ShutDownSending() {
+    asio::error_code alreadyEnded;
+    parts_->socket.shutdown(tcp::socket::shutdown_send, alreadyEnded);
+}
+
 std::vector<std::string> TcpSocket::AddressesOfLocalHost(AddressFamily family) {
     std::vector<std::string> texts;
     for (const asio::ip::address& address : LookUp(asio::ip::host_name())) {

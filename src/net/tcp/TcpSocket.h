@@ -59,6 +59,8 @@ public:
 
     /// Ends the connection, and with it every wait. What the system has taken is still sent.
     void ShutDown();
+    /// Ends what this side sends, once the system has sent what it took. The peer may go on sending.
+    void ShutDownSending();
 
     /// The addresses of this machine's host name. It waits for the lookup.
     static std::vector<std::string> AddressesOfLocalHost(engine::AddressFamily family);
