@@ -52,8 +52,11 @@ private:
                 GiveUp(error.what());
             }
         }
+        const std::scoped_lock lock(mutex_);
+        // What is given up is dropped by the system too, rather than sent on by it after the socket has gone.
+        if (cause_) socket_->Abort();
         socket_ = nullptr;  // at once, so that the descriptors of ended connections do not wait for the main thread
-        if (const std::scoped_lock lock(mutex_); cause_ && dropped_ > 0) {
+        if (cause_ && dropped_ > 0) {
             engine::Log::Warning("{0} bytes sent on a closed {1} were dropped: {2}", dropped_, owner_.what_, *cause_);
         }
         ended_ = true;

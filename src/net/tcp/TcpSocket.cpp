@@ -143,6 +143,12 @@ void TcpSocket::ShutDownSending() {
     parts_->socket.shutdown(tcp::socket::shutdown_send, alreadyEnded);
 }
 
+void TcpSocket::Abort() {
+    asio::error_code alreadyClosed;
+    parts_->socket.set_option(tcp::socket::linger(true, 0), alreadyClosed);
+    parts_->socket.close(alreadyClosed);
+}
+
 std::vector<std::string> TcpSocket::AddressesOfLocalHost(AddressFamily family) {
     std::vector<std::string> texts;
     for (const asio::ip::address& address : LookUp(asio::ip::host_name())) {

@@ -61,6 +61,8 @@ public:
     void ShutDown();
     /// Ends what this side sends, once the system has sent what it took. The peer may go on sending.
     void ShutDownSending();
+    /// Closes the socket at once, and drops what the system has not sent: the peer sees a reset.
+    void Abort();
 
     /// The addresses of this machine's host name. It waits for the lookup.
     static std::vector<std::string> AddressesOfLocalHost(engine::AddressFamily family);

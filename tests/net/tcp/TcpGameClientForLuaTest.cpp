@@ -2,6 +2,7 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <numeric>
 
 #include <unistd.h>
 #include <zlib.h>
@@ -11,6 +12,8 @@
 #include "net/tcp/TcpBuffer.h"
 #include "net/tcp/TcpClientBase.h"
 #include "net/tcp/TcpGameClientForLua.h"
+#include "engine/core/Memory.h"
+#include "support/AnsweringServer.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptTest.h"
 
@@ -447,6 +450,152 @@ TEST_P(GameClientClosingThreads, AClosedConnectionGivesUpOnWhatItCannotWrite) {
         // The receive thread, the drain's thread and the client's socket are gone.
         EXPECT_TRUE(RunUntil([&] { return CountThreadsAndDescriptors() < connected; })) << cause;
     }
+}
+
+/// Servers that read and answer as game servers do, one for each connection that the test makes.
+class GameClientDeliveryThreads : public GameClientThreads {
+protected:
+    static void ConnectTo(const AnsweringServer& server) {
+        Run(Format("Net.Connect('127.0.0.1', {0})", server.Port()));
+        ASSERT_THAT(Hear(1), ElementsAre("connection_succeed"));
+    }
+
+    /// Sends requests of commands 1 to `count`, and lets the queued kind frame them.
+    static void Send(int count, std::size_t size) {
+        SetGlobal("request", std::string(size, 'r'));
+        Run(Format("for i = 1, {0} do Net.SendMessage(i, request) end", count));
+        if (GetParam() == kQueued) std::this_thread::sleep_for(10 * 24ms);  // ten passes of the receive thread
+    }
+
+    static std::vector<int> Commands(int count) {
+        std::vector<int> commands(count);
+        std::iota(commands.begin(), commands.end(), 1);
+        return commands;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, GameClientDeliveryThreads, testing::Values(kDirect, kQueued),
+                         [](const auto& kind) { return kind.param == kQueued ? "Queued" : "Direct"; });
+
+TEST_P(GameClientDeliveryThreads, WhatWasSentBeforeCloseArrivesWholeAndThenACleanEndThoughTheServerAnswers) {
+    // More than the system's buffers hold, so that a backlog waits at the close; less; and nothing.
+    for (const auto& [count, size] : {std::pair{12, std::size_t{1} << 20}, {12, 64 << 10}, {12, 16 << 10}, {0, 0}}) {
+        AnsweringServer server({.delay = 300ms});
+        ConnectTo(server);
+        Send(count, size);
+        Run("Net.Close()");
+        const AnsweringServer::Record ended = server.AwaitEnds(1).at(0);
+        EXPECT_EQ(ended.messages, Commands(count)) << count << " of " << size;
+        EXPECT_TRUE(ended.clean) << ended.how << ", " << count << " of " << size;
+    }
+}
+
+TEST_P(GameClientDeliveryThreads, AClosedConnectionGivesItsRoomToTheOpenOne) {
+    if (GetParam() == kQueued) GTEST_SKIP() << "the queued kind's close leaves its queue, which holds the room";
+    AnsweringServer slow({.bytesPerSecond = 256 << 10});
+    ConnectTo(slow);
+    Send(62, 1 << 20);
+    Run("Net.Close()");
+
+    AnsweringServer healthy({});
+    ConnectTo(healthy);
+    Send(1, 12 << 20);
+    RunFrames(3);
+    EXPECT_TRUE(Eval<bool>("Net.IsConnected()")) << Eval<std::string>("Net.disConnectMsg");
+    Run("Net.Close()");
+    EXPECT_EQ(healthy.AwaitEnds(1).at(0).messages, Commands(1));
+    EXPECT_LT(slow.AwaitEnds(1).at(0).messages.size(), 62u);
+    EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed game connection were dropped"),
+                                            HasSubstr("the open connection needs its room"))));
+}
+
+TEST_P(GameClientDeliveryThreads, FortyConnectionsClosedWithRequestsWaitingLeaveThreadsAndDescriptorsBounded) {
+    // It reads a connection's requests in a second, and sees at once when one ends.
+    AnsweringServer server({.bytesPerSecond = 4 << 20});
+    ConnectTo(server);
+    Run("Net.Close()");
+    server.AwaitEnds(1);
+    const std::size_t before = CountThreadsAndDescriptors();
+    std::size_t most = before;
+    std::size_t mostOpen = 0;
+    for (int connection = 0; connection < 40; ++connection) {
+        ConnectTo(server);
+        Send(4, 1 << 20);
+        Run("Net.Close()");
+        most = std::max(most, CountThreadsAndDescriptors());
+        mostOpen = std::max(mostOpen, server.Open());
+    }
+    // Those given up on take a moment to end, here and in the server, so the bound is loose; without one all forty
+    // were open.
+    constexpr std::size_t kBound = 2 * (ClosingConnections::kMaxClosing + 1);
+    EXPECT_LE(mostOpen, kBound);
+    // A thread and a socket for each connection that is open or being delivered, here and in the server.
+    EXPECT_LE(most - before, 4 * kBound);
+    server.AwaitEnds(41);
+    EXPECT_TRUE(RunUntil([&] { return CountThreadsAndDescriptors() <= before; }));
+}
+
+TEST_P(GameClientDeliveryThreads, WhatTinyRequestsHoldInMemoryStaysNearTheBound) {
+    Connect();  // to a server that never reads, but speaks, so that it is not left for its silence
+    std::atomic<bool> speaking = true;
+    auto speaker = std::async(std::launch::async, [&] {
+        for (int stamp = 1; speaking; ++stamp) {
+            server_.Write(GameFrame{9, stamp, ""}.Wire());
+            for (int wait = 0; speaking && wait < 50; ++wait) std::this_thread::sleep_for(10ms);
+        }
+    });
+    Run("function SocketClientLua.DataIn() end; request = ('r'):rep(16)");
+    const std::size_t before = engine::UsedHeapBytes();
+    std::size_t peak = before;
+    ASSERT_TRUE(RunUntil([&] {
+        Run("for i = 1, 20000 do if not Net.IsConnected() then break end; Net.SendMessage(5, request) end");
+        peak = std::max(peak, engine::UsedHeapBytes());
+        return Eval<int>("#heard") > 0;
+    }));
+    speaking = false;
+    speaker.get();
+    EXPECT_THAT(Hear(1), ElementsAre("disconnect"));
+    EXPECT_EQ(Eval<std::string>("Net.disConnectMsg"), TcpClientBase::kBacklogFull);
+    // A string for each frame held twice the bound and more.
+    EXPECT_LT(peak - before, TcpClientBase::kMaxUnsentBytes * 5 / 4);
+}
+
+TEST_P(GameClientDeliveryThreads, AServerThatFloodsTinyFramesHoldsUpNoFrameAndLittleMemory) {
+    Connect();
+    std::atomic<bool> flooding = true;
+    auto flood = std::async(std::launch::async, [&] {
+        std::string frames;
+        for (int stamp = 1; stamp <= 1000; ++stamp) frames += GameFrame{9, 0, std::string(16, 'f')}.Wire();
+        int sent = 0;
+        for (; flooding; ++sent) server_.Write(frames);
+        return sent;
+    });
+    Run("count = 0; function SocketClientLua.DataIn() count = count + 1 end");
+    const std::size_t before = ResidentBytes();
+    std::size_t peak = before;
+    auto longestFrame = 0ns;
+    for (const auto start = Now(); Now() - start < 3s;) {
+        const auto frameStart = Now();
+        RunFrames();
+        longestFrame = std::max(longestFrame, Now() - frameStart);
+        peak = std::max(peak, ResidentBytes());
+    }
+    flooding = false;
+    Run("Net.Close()");
+    EXPECT_GT(flood.get(), 0);
+    EXPECT_GT(Eval<int>("count"), 0);
+    // Loose, for the sanitizers: without a bound on what waits, a frame took seconds, and memory grew by gigabytes.
+    EXPECT_LT(longestFrame, 1s);
+    EXPECT_LT(peak - before, 256u << 20);
+}
+
+TEST_P(GameClientDeliveryThreads, QuittingDropsWhatWaitsAndSaysThatTheGameIsClosing) {
+    Connect();
+    Send(12, 1 << 20);
+    Run("Net.Close()");
+    engine::FrameLoop::Shutdown();
+    EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed game connection were dropped"),
+                                            HasSubstr("the game is closing"))));
 }
 
 using GameClientWithoutInit = ScriptTest;
