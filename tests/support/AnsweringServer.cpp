@@ -102,6 +102,13 @@ std::size_t AnsweringServer::Open() {
     return open_;
 }
 
+std::size_t AnsweringServer::Messages() {
+    const std::scoped_lock lock(mutex_);
+    std::size_t count = 0;
+    for (const Record& record : records_) count += record.messages.size();
+    return count;
+}
+
 void AnsweringServer::Accept(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         pollfd waiting{listener_, POLLIN, 0};

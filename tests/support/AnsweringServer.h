@@ -50,6 +50,8 @@ public:
     std::vector<Record> AwaitEnds(std::size_t count);
     /// How many connections it has accepted and not yet closed.
     std::size_t Open();
+    /// How many whole messages it has read, on all connections.
+    std::size_t Messages();
 
 private:
     void Accept(const std::stop_token& stop);

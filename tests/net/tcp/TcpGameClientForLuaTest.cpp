@@ -460,11 +460,16 @@ protected:
         ASSERT_THAT(Hear(1), ElementsAre("connection_succeed"));
     }
 
-    /// Sends requests of commands 1 to `count`, and lets the queued kind frame them.
+    /// Sends requests of commands 1 to `count`, and gives the queued kind's receive thread the time to frame them
+    /// twice over, as this build frames, and ten passes more.
     static void Send(int count, std::size_t size) {
-        SetGlobal("request", std::string(size, 'r'));
+        const std::string request(size, 'r');
+        SetGlobal("request", request);
         Run(Format("for i = 1, {0} do Net.SendMessage(i, request) end", count));
-        if (GetParam() == kQueued) std::this_thread::sleep_for(10 * 24ms);  // ten passes of the receive thread
+        if (GetParam() != kQueued) return;
+        const auto framingStart = Now();
+        TcpBuffer::TransBytes(1, request, 1);
+        std::this_thread::sleep_for(2 * count * (Now() - framingStart) + 10 * 24ms);
     }
 
     static std::vector<int> Commands(int count) {
@@ -491,16 +496,16 @@ TEST_P(GameClientDeliveryThreads, WhatWasSentBeforeCloseArrivesWholeAndThenAClea
 }
 
 TEST_P(GameClientDeliveryThreads, AClosedConnectionGivesItsRoomToTheOpenOne) {
-    if (GetParam() == kQueued) GTEST_SKIP() << "the queued kind's close leaves its queue, which holds the room";
     AnsweringServer slow({.bytesPerSecond = 256 << 10});
     ConnectTo(slow);
     Send(62, 1 << 20);
     Run("Net.Close()");
 
+    // With what the closed connection holds, more than the bound.
     AnsweringServer healthy({});
     ConnectTo(healthy);
-    Send(1, 12 << 20);
-    RunFrames(3);
+    Send(1, 48 << 20);
+    EXPECT_TRUE(RunUntil([&] { return healthy.Messages() == 1; }));
     EXPECT_TRUE(Eval<bool>("Net.IsConnected()")) << Eval<std::string>("Net.disConnectMsg");
     Run("Net.Close()");
     EXPECT_EQ(healthy.AwaitEnds(1).at(0).messages, Commands(1));
