@@ -53,10 +53,12 @@ private:
             }
         }
         const std::scoped_lock lock(mutex_);
-        // What is given up is dropped by the system too, rather than sent on by it after the socket has gone.
-        if (cause_) socket_->Abort();
+        const bool dropping = cause_ && dropped_ > 0;
+        // The system then drops what it had taken too, rather than send a frame cut short after the socket has gone;
+        // all of it that was written it still sends.
+        if (dropping) socket_->Abort();
         socket_ = nullptr;  // at once, so that the descriptors of ended connections do not wait for the main thread
-        if (cause_ && dropped_ > 0) {
+        if (dropping) {
             engine::Log::Warning("{0} bytes sent on a closed {1} were dropped: {2}", dropped_, owner_.what_, *cause_);
         }
         ended_ = true;

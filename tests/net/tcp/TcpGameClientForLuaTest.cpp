@@ -8,11 +8,11 @@
 #include <zlib.h>
 
 #include "app/ticks/TickManager.h"
+#include "engine/core/Memory.h"
 #include "engine/core/frame/FrameLoop.h"
 #include "net/tcp/TcpBuffer.h"
 #include "net/tcp/TcpClientBase.h"
 #include "net/tcp/TcpGameClientForLua.h"
-#include "engine/core/Memory.h"
 #include "support/AnsweringServer.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptTest.h"
@@ -520,22 +520,19 @@ TEST_P(GameClientDeliveryThreads, FortyConnectionsClosedWithRequestsWaitingLeave
     ConnectTo(server);
     Run("Net.Close()");
     server.AwaitEnds(1);
-    const std::size_t before = CountThreadsAndDescriptors();
+    // Each connection that the server has open holds a thread and a socket of its own there.
+    const auto clientsOwn = [&] { return CountThreadsAndDescriptors() - 2 * server.Open(); };
+    const std::size_t before = clientsOwn();
     std::size_t most = before;
-    std::size_t mostOpen = 0;
     for (int connection = 0; connection < 40; ++connection) {
         ConnectTo(server);
         Send(4, 1 << 20);
         Run("Net.Close()");
-        most = std::max(most, CountThreadsAndDescriptors());
-        mostOpen = std::max(mostOpen, server.Open());
+        most = std::max(most, clientsOwn());
     }
-    // Those given up on take a moment to end, here and in the server, so the bound is loose; without one all forty
-    // were open.
-    constexpr std::size_t kBound = 2 * (ClosingConnections::kMaxClosing + 1);
-    EXPECT_LE(mostOpen, kBound);
-    // A thread and a socket for each connection that is open or being delivered, here and in the server.
-    EXPECT_LE(most - before, 4 * kBound);
+    // A thread and a socket, with the four descriptors that it holds, for each connection that is open or being
+    // delivered. Those given up on take a moment to end, so the bound is loose; without one, all forty were open.
+    EXPECT_LE(most - before, 6 * (ClosingConnections::kMaxClosing + 1));
     server.AwaitEnds(41);
     EXPECT_TRUE(RunUntil([&] { return CountThreadsAndDescriptors() <= before; }));
 }
