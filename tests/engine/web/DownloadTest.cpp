@@ -19,6 +19,12 @@ protected:
         return download;
     }
 
+    static std::vector<std::shared_ptr<Download>> ReportAtOnce(const std::string& address, std::size_t count) {
+        std::vector<std::shared_ptr<Download>> reports(count);
+        for (auto& report : reports) report = Download::Report(address, engine::Form().Add("n", "1"));
+        return reports;
+    }
+
     WebServer server_;
 };
 
@@ -120,10 +126,7 @@ TEST_F(DownloadThreads, AShortTextOrAPostEndsByTheDeadlineThoughItsServerNeverSt
 TEST_F(DownloadThreads, AReportKeepsTheStartOfAnAnswerThatNeverEndsAndEndsWell) {
     server_.Misbehave("report", {.endless = true});
     constexpr int kReports = 8;
-    std::vector<std::shared_ptr<Download>> reports;
-    for (int report = 0; report < kReports; ++report) {
-        reports.push_back(Download::Report(server_.Address("report"), engine::Form().Add("n", "1")));
-    }
+    const auto reports = ReportAtOnce(server_.Address("report"), kReports);
 
     for (const auto& report : reports) {
         EXPECT_TRUE(RunUntil([&] { return report->IsDone(); }));
@@ -145,10 +148,7 @@ TEST_F(DownloadThreads, ReportsToASilentHostRunAFewAtOnceAndTheQueueDropsWhatItC
     constexpr int kReports = Download::kReportsPerHost + Download::kWaitingReportsPerHost + kDropped;
 
     const Clock::time_point start = Clock::now();
-    std::vector<std::shared_ptr<Download>> reports;
-    for (int report = 0; report < kReports; ++report) {
-        reports.push_back(Download::Report(silent->Address("report"), engine::Form().Add("n", "1")));
-    }
+    const auto reports = ReportAtOnce(silent->Address("report"), kReports);
     Download::PostAndForget(silent->Address("report"), engine::Form().Add("n", "forgotten"));
     // Those that have begun have left the queue.
     const auto dropped = std::ranges::count_if(reports, [](const auto& report) {
