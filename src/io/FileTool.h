@@ -58,7 +58,7 @@ public:
     static bool WriteAllText(const std::string& path, std::string_view contents, bool append = false,
                              TextEncoding encoding = utf8);
     /// The text at any address that `engine::Download` takes, or the default when that fails. It blocks for no longer
-    /// than the download's own time-out allows. Main thread only.
+    /// than the setting `downloadDeadline`, whatever the server does. Main thread only.
     static std::optional<std::string> GetFileContent(const std::string& address,
                                                      const std::optional<std::string>& defaultValue);
 

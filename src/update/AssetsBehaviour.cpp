@@ -295,7 +295,7 @@ void AssetsBehaviour::UpdateSources() {
 }
 
 void AssetsBehaviour::AppUpdate() {
-    const auto askForLinks = [this] { storeList_ = engine::Download::Get(VersionMgr::appUpdateURL()); };
+    const auto askForLinks = [this] { storeList_ = engine::Download::GetText(VersionMgr::appUpdateURL()); };
     Confirm(Say(Phrase::Title), Say(Phrase::NewVersion), Say(Phrase::GoToStore), askForLinks, Quit, true);
 }
 

@@ -323,7 +323,7 @@ std::shared_ptr<Download> VersionMgr::TakeFinishedRequest() {
 }
 
 void VersionMgr::CheckUpdate() {
-    www_ = Download::Get(host::Url(versionFileURL, host::kAuditList));
+    www_ = Download::GetText(host::Url(versionFileURL, host::kAuditList));
     SetState(UpdateState::checkAudit);
 }
 
@@ -350,7 +350,7 @@ void VersionMgr::CheckAudit() {
 
 void VersionMgr::CheckGameUpdate() {
     Engine::DebugGameFlow("CheckGameUpdate isAudit = {0}", isAudit);
-    www_ = Download::Get(VersionUrl(versionFileURL));
+    www_ = Download::GetText(VersionUrl(versionFileURL));
     SetState(UpdateState::check);
 }
 
@@ -375,7 +375,7 @@ void VersionMgr::AskReserveHost(const Download& failed) {
     if (std::exchange(ifUsedReserveHost_, true)) {
         return OnError(ErrorType::net, VersionUrl(versionFileURL) + ':' + failed.Error(), UpdateState::errorGetVer);
     }
-    www_ = Download::Get(VersionUrl(versionFileURLReserve));
+    www_ = Download::GetText(VersionUrl(versionFileURLReserve));
 }
 
 bool VersionMgr::FollowRedirect(const host::VersionAnswer& answer) {
@@ -521,7 +521,7 @@ void VersionMgr::FinishPack() {
 }
 
 void VersionMgr::LoadPreload() {
-    www_ = Download::Get(appCheckLuaMd5URL());
+    www_ = Download::GetText(appCheckLuaMd5URL());
     SetState(UpdateState::checkLuaMD5);
 }
 

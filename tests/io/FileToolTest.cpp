@@ -1,9 +1,11 @@
 #include "engine/core/Files.h"
+#include "engine/core/Settings.h"
 #include "engine/core/values/Text.h"
 #include "io/FileTool.h"
 #include "io/Paths.h"
 #include "support/Archives.h"
 #include "support/EngineTest.h"
+#include "support/WebServer.h"
 
 namespace orvane::test {
 namespace {
@@ -150,6 +152,23 @@ TEST_F(FileToolTest, OnlyCompressionMakesItsFolder) {
     EXPECT_ANY_THROW(FileTool::DeCompressedBytesAndSave(At("packed/file"), At("missing/out")));
     FileTool::DeCompressedBytesAndSave(At("packed/file"), At("out"));
     EXPECT_EQ(Files().at("out"), "some text");
+}
+
+class FileToolThreads : public EngineTest {
+protected:
+    WebServer server_;
+};
+
+TEST_F(FileToolThreads, GetFileContentAnswersTheDefaultOnceAHostThatDripsPassesTheDeadline) {
+    engine::Settings::Set("downloadDeadline", "1");
+    // Half a minute at this pace, should nothing end it sooner.
+    const std::string address = server_.Put("drip.txt", std::string(120, 'x'));
+    server_.Misbehave("drip", {.bytesPerSecond = 4});
+    const auto asked = std::chrono::steady_clock::now();
+
+    EXPECT_EQ(FileTool::GetFileContent(address, "default"), "default");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(15));
+    EXPECT_EQ(FileTool::GetFileContent(server_.Put("list.txt", "a,b"), "default"), "a,b");
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <chrono>
 #include <csignal>
 
+#include "app/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/core/values/Text.h"
 #include "engine/device/DeviceBridge.h"
+#include "engine/web/Download.h"
+#include "engine/web/Transfer.h"
 #include "platform/reports/LogHelp.h"
 #include "support/Game.h"
+#include "support/LoopbackServer.h"
 #include "support/PhoneTest.h"
 #include "support/Process.h"
 #include "support/WebServer.h"
@@ -37,6 +41,17 @@ protected:
         StartGame();
         root_->Add<LogHelp>();
         Run("Help, Events = LogHelp.instance, DataAnalysisToSDK.Instantce");
+    }
+
+    /// Reports a milestone on each of `count` frames, as a script may.
+    static void ReportEachFrame(int count) {
+        Run(engine::Format(R"(posted = 0
+            Looper.OnFrame(function()
+                if posted == {0} then return end
+                posted = posted + 1
+                Events:SendGameDataToSDK('DataType_InstallApp', '{{}}')
+            end))",
+                           count));
     }
 
     WebServer::Request Await(std::string_view path, std::size_t count = 1) {
@@ -86,6 +101,56 @@ TEST_F(ReportsThreads, AnEventWithoutANameAMissingPlugInAndAFailedPostAreErrorLi
     std::vector<std::string> errors;
     EXPECT_TRUE(RunUntil([&] { return !(errors = TakeErrors()).empty(); }));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("PostData() \nerrorMsg=")));
+}
+
+/// How many of the lines hold the text.
+std::size_t Count(const std::vector<std::string>& lines, std::string_view text) {
+    return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+TEST_F(ReportsThreads, MilestonesToALogServerWhoseAnswersNeverEndHoldLittleAndEnd) {
+    Engine::SetNeedDebugGameFlow(true);
+    server_.Misbehave("logUpload", {.endless = true});
+    constexpr int kPosts = 30;
+    ReportEachFrame(kPosts);
+
+    std::size_t complete = 0;
+    EXPECT_TRUE(RunUntil([&] { return (complete += Count(TakeLines(), "upload complete!")) == kPosts; }));
+    EXPECT_EQ(server_.Requests("logUpload").size(), std::size_t{kPosts});
+    EXPECT_LT(server_.BytesSent(), kPosts * std::int64_t{32 << 20});
+}
+
+TEST_F(ReportsThreads, MilestonesToALogServerThatNeverAnswersHoldFewConnectionsAndTheQueueDropsTheRest) {
+    using Clock = std::chrono::steady_clock;
+    Engine::SetNeedDebugGameFlow(true);
+    auto silent = std::make_unique<WebServer>();
+    silent->Misbehave("logUpload", {.silent = true});
+    Settings::Set("logServerUrl", silent->Address("logUpload"));
+    // Once the server has answered, its threads are all there, and so is the network thread.
+    const auto warmUp = engine::Download::Get(silent->Put("a", "a"));
+    ASSERT_TRUE(RunUntil([&] { return warmUp->IsDone(); }));
+    const std::size_t before = CountThreadsAndDescriptors();
+    constexpr int kPosts = engine::Download::kReportsPerHost + engine::Download::kWaitingReportsPerHost + 20;
+    const Clock::time_point start = Clock::now();
+    ReportEachFrame(kPosts);
+
+    std::vector<std::string> lines;
+    const auto collect = [&] {
+        std::ranges::move(TakeLines(), std::back_inserter(lines));
+        std::ranges::move(TakeErrors(), std::back_inserter(lines));
+    };
+    // Past the turn that each post waits for, only the room of the host holds the others back.
+    ASSERT_TRUE(RunUntil([&] {
+        collect();
+        return Eval<int>("posted") == kPosts && Clock::now() - start > 2 * engine::Transfer::kPatience;
+    }));
+    EXPECT_EQ(silent->Requests("logUpload").size(), std::size_t{engine::Download::kReportsPerHost});
+    EXPECT_LT(CountThreadsAndDescriptors(), before + 8 * engine::Download::kReportsPerHost);
+    EXPECT_GE(Count(lines, "is dropped: 100 reports wait for 127.0.0.1:"), 20U);
+
+    silent.reset();
+    const auto ended = [&] { return Count(lines, "upload complete!") + Count(lines, "PostData() \nerrorMsg="); };
+    EXPECT_TRUE(RunUntil([&] { return collect(), ended() == kPosts; }));
 }
 
 TEST_F(ReportsThreads, ABadDeviceRecordKeepsWhatCameBeforeTheFault) {

@@ -27,6 +27,12 @@ HttpAnswer::Body Shortened(HttpAnswer::Body body, std::int64_t limit, bool stall
         };
 }
 
+HttpAnswer Endless() {
+    HttpAnswer answer{200, {}};
+    answer.body = [](const std::stop_token&) { return std::string(std::size_t{64} << 10U, 'x'); };
+    return answer;
+}
+
 }  // namespace
 
 WebServer::WebServer(std::filesystem::path folder, Security security)
@@ -72,10 +78,24 @@ WebFault WebServer::Receive(const Request& request) {
 }
 
 HttpAnswer WebServer::Answer(Request request, const std::stop_token& stop) {
+    HttpAnswer answer = Choose(std::move(request), stop);
+    if (answer.body) {
+        answer.body = [this, body = std::move(answer.body)](const std::stop_token& stopping) {
+            std::string piece = body(stopping);
+            bytesSent_ += std::ssize(piece);
+            return piece;
+        };
+    }
+    return answer;
+}
+
+HttpAnswer WebServer::Choose(Request request, const std::stop_token& stop) {
     const WebFault fault = Receive(request);
     if (fault.silent) WaitForStop(stop);
     if (fault.status != 0) return HttpAnswer::Of(fault.status, "<html>Sorry</html>");
     if (!fault.redirectTo.empty()) return {302, {{"Location", fault.redirectTo}, {"Content-Length", "0"}}};
+    if (fault.endless)
+        return fault.bytesPerSecond > 0 ? devhost::Throttled(Endless(), fault.bytesPerSecond) : Endless();
     if (request.method == "POST") return HttpAnswer::Of(200, "OK");
 
     if (fault.ignoreRange || !fault.range.empty()) request.range = fault.range;

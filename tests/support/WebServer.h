@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,7 @@ struct WebFault {
     bool hideLength = false;                 ///< gives no "Content-Length"
     std::optional<std::int64_t> cutAfter;    ///< closes the connection after so many bytes of the body
     std::optional<std::int64_t> stallAfter;  ///< falls silent after so many
+    bool endless = false;                    ///< answers a GET or a POST with a body that never ends
     std::int64_t bytesPerSecond = 0;
 };
 
@@ -55,9 +57,13 @@ public:
 
     /// Those so far whose path holds `pathPart`, in order of arrival.
     std::vector<Request> Requests(std::string_view pathPart = {}) const;
+    /// The bytes of all bodies so far that the server has had taken from it.
+    std::int64_t BytesSent() const { return bytesSent_; }
 
 private:
+    /// Counts what the body of the chosen answer gives.
     devhost::HttpAnswer Answer(Request request, const std::stop_token& stop);
+    devhost::HttpAnswer Choose(Request request, const std::stop_token& stop);
     /// Remembers a request, and answers the fault that applies to it.
     WebFault Receive(const Request& request);
 
@@ -67,6 +73,7 @@ private:
     std::map<std::string, WebFault> faults_;
     std::function<void(const Request&)> watch_;
     std::vector<Request> requests_;
+    std::atomic<std::int64_t> bytesSent_ = 0;
     devhost::HttpServer server_;  ///< last, so that its threads end first
 };
 

@@ -199,6 +199,39 @@ TEST_F(VersionMgrThreads, TheReserveVersionHostIsAskedOnceARun) {
     EXPECT_THAT(TakeErrors(), AllOf(testing::SizeIs(3), testing::Each(HasSubstr("www error!"))));
 }
 
+TEST_F(VersionMgrThreads, HostsThatDripLeadToTheReserveAndThenToTheErrorAndARetryResumesThePack) {
+    engine::Settings::Set("downloadDeadline", "1");
+    engine::Settings::Set("packRateSeconds", "1");
+    std::string pack;
+    for (int line = 0; line < 400; ++line) pack += Format("{0}\n", line);
+    const std::string zip = ZipOf({{"x", pack}});
+    server_.Put("and/update.upk10", zip);
+    server_.Put("reserve/and/update.upk10", zip);
+    Offer(Format("11={0}", zip.size()));
+    Installed(";10;");
+    Run("vm:Init()");
+
+    server_.Misbehave("versionData", {.endless = true, .bytesPerSecond = 4});
+    EXPECT_THAT(Travel(), EndsWith("check errorGetVer"));
+    EXPECT_THAT(Failure(), AllOf(StartsWith("1 http"), HasSubstr("timed out")));
+    EXPECT_EQ(server_.Requests("reserve/and/versionData").size(), 1U);
+    EXPECT_THAT(TakeErrors(), AllOf(testing::SizeIs(2), testing::Each(HasSubstr("www error!"))));
+
+    server_.Behave();
+    server_.Misbehave("update.upk10", {.bytesPerSecond = 4});
+    EXPECT_THAT(Travel(), EndsWith("check load error"));
+    EXPECT_EQ(Failure(), "1 less than 1024 bytes in 1 s");
+    EXPECT_EQ(server_.Requests("reserve/and/update.upk10").size(), 1U);
+    EXPECT_THAT(server_.Requests("reserve/and/update.upk10").back().range, StartsWith("bytes="))
+        << "the reserve takes up where the first host stopped";
+    const std::uintmax_t kept = std::filesystem::file_size(cache_ / "update.upk10");
+
+    server_.Behave();
+    EXPECT_THAT(Travel(), EndsWith("load code checkLuaMD5 preload done"));
+    EXPECT_EQ(server_.Requests("update.upk10").back().range, Format("bytes={0}-", kept));
+    EXPECT_EQ(ReadFile(cache_ / "x"), pack);
+}
+
 TEST_F(VersionMgrThreads, ARoadStartedFromTheLastCallbackOfAnotherRunsToItsEnd) {
     Run(R"(
         local sound = VersionMgr.versionFileURL

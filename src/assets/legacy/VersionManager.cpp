@@ -65,7 +65,7 @@ bool Attempt(const std::function<void()>& step, const Callback& onError) {
 /// Downloads a text and hands it to `take`, which may throw.
 engine::Routine Fetch(std::string address, std::string failurePrefix, std::function<void(std::string_view)> take,
                       Callback onComplete, Callback onError) {
-    const std::shared_ptr<engine::Download> download = engine::Download::Get(std::move(address));
+    const std::shared_ptr<engine::Download> download = engine::Download::GetText(std::move(address));
     while (!download->IsDone()) co_await engine::NextFrame();
     const auto takeAnswer = [&] {
         if (download->HasFailed()) throw ContentError(failurePrefix + download->Error());

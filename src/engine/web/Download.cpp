@@ -67,8 +67,8 @@ private:
 
 class RemoteDownload final : public Download {
 public:
-    RemoteDownload(std::string address, std::optional<Transfer::Body> body)
-        : Download(std::move(address)), transfer_(Transfer::Start(Address(), std::move(body))) {}
+    RemoteDownload(std::string address, std::optional<Transfer::Body> body, Transfer::Kind kind)
+        : Download(std::move(address)), transfer_(Transfer::Start(Address(), std::move(body), kind)) {}
     ~RemoteDownload() override { transfer_->Abandon(); }
 
 private:
@@ -82,24 +82,36 @@ Transfer::Body BodyOf(const Form& form) {
     return {"application/x-www-form-urlencoded", form.Encoded()};
 }
 
+std::shared_ptr<Download> GetOfKind(std::string address, Transfer::Kind kind) {
+    if (Platform::IsLocalAddress(address)) return std::make_shared<LocalDownload>(std::move(address));
+    return std::make_shared<RemoteDownload>(std::move(address), std::nullopt, kind);
+}
+
 }  // namespace
 
 std::shared_ptr<Download> Download::Get(std::string address) {
-    if (Platform::IsLocalAddress(address)) return std::make_shared<LocalDownload>(std::move(address));
-    return std::make_shared<RemoteDownload>(std::move(address), std::nullopt);
+    return GetOfKind(std::move(address), Transfer::Kind::File);
+}
+
+std::shared_ptr<Download> Download::GetText(std::string address) {
+    return GetOfKind(std::move(address), Transfer::Kind::Text);
 }
 
 std::shared_ptr<Download> Download::Post(std::string address, std::string bytes) {
-    return std::make_shared<RemoteDownload>(std::move(address),
-                                            Transfer::Body{"application/octet-stream", std::move(bytes)});
+    return std::make_shared<RemoteDownload>(
+        std::move(address), Transfer::Body{"application/octet-stream", std::move(bytes)}, Transfer::Kind::Text);
 }
 
 std::shared_ptr<Download> Download::Post(std::string address, const Form& form) {
-    return std::make_shared<RemoteDownload>(std::move(address), BodyOf(form));
+    return std::make_shared<RemoteDownload>(std::move(address), BodyOf(form), Transfer::Kind::Text);
+}
+
+std::shared_ptr<Download> Download::Report(std::string address, const Form& form) {
+    return std::make_shared<RemoteDownload>(std::move(address), BodyOf(form), Transfer::Kind::Report);
 }
 
 void Download::PostAndForget(std::string address, const Form& form) {
-    Transfer::Start(std::move(address), BodyOf(form));
+    Transfer::Start(std::move(address), BodyOf(form), Transfer::Kind::Report);
 }
 
 bool Download::IsDone() {

@@ -12,17 +12,31 @@ namespace engine {
 /// Fetches one address into memory without holding up a frame: over HTTP or HTTPS, or from a local file (see
 /// `Platform::LocalPath`). Ask `IsDone` each frame. Dropping it abandons it. Main thread only.
 ///
-/// Nothing here throws: a missing file, an HTTP error status, an untrusted certificate, or a server that is silent for
-/// the setting `downloadTimeout` ends the download with an `Error`.
+/// Nothing here throws: a missing file, an HTTP error status, an untrusted certificate, a server that is silent for
+/// the setting `downloadTimeout`, or a short text or post that takes longer in all than the setting `downloadDeadline`
+/// ends the download with an `Error`.
 class Download {
 public:
     /// A longer answer from a server is an error.
     static constexpr std::size_t kMaxBytes = std::size_t{256} << 20U;
+    /// What a report keeps of its answer, which is only ever logged.
+    static constexpr std::size_t kReportAnswerBytes = std::size_t{16} << 10U;
+    /// Reports under way to one host at once, and those that may wait for their turn; a further one is dropped.
+    static constexpr int kReportsPerHost = 4;
+    static constexpr int kWaitingReportsPerHost = 100;
 
+    /// Takes as long as the server keeps sending, for a file of any size.
     static std::shared_ptr<Download> Get(std::string address);
+    /// A short text, such as a version file or a list, whose whole exchange must end within `downloadDeadline`.
+    static std::shared_ptr<Download> GetText(std::string address);
+    /// Posts, too, must end within `downloadDeadline`.
     static std::shared_ptr<Download> Post(std::string address, std::string bytes);
     static std::shared_ptr<Download> Post(std::string address, const Form& form);
-    /// Posts in the background, and nobody learns the outcome. Quitting abandons a post that is still under way.
+    /// A post whose answer is only logged: it ends well once the first `kReportAnswerBytes` of an answer have come.
+    /// At most `kReportsPerHost` run at once to a host, and the rest wait in turn; one that finds
+    /// `kWaitingReportsPerHost` waiting already is dropped with a warning, and fails at once.
+    static std::shared_ptr<Download> Report(std::string address, const Form& form);
+    /// Reports in the background, and nobody learns the outcome. Quitting abandons a report that is still under way.
     static void PostAndForget(std::string address, const Form& form);
 
     Download(const Download&) = delete;

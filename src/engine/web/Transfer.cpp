@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Threads.h"
 #include "engine/core/frame/FrameLoop.h"
@@ -23,6 +24,7 @@ public:
         request_.Set(CURLOPT_CONNECTTIMEOUT, transfer_->timeoutSeconds_);
         request_.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         request_.Set(CURLOPT_LOW_SPEED_TIME, transfer_->timeoutSeconds_);
+        if (transfer_->deadlineSeconds_ > 0) request_.Set(CURLOPT_TIMEOUT, transfer_->deadlineSeconds_);
         request_.Set(CURLOPT_WRITEFUNCTION, &Receive);
         request_.Set(CURLOPT_WRITEDATA, this);
         if (const std::optional<Body>& body = transfer_->body_) {
@@ -40,6 +42,7 @@ public:
 
     void Finish(CURLcode result) {
         finished_ = true;
+        if (result == CURLE_WRITE_ERROR && cut_) result = CURLE_OK;  // a report has all of the answer that it keeps
         if (result == CURLE_WRITE_ERROR) {
             outcome_.error = "the answer is too long";
         } else if (result != CURLE_OK) {
@@ -54,6 +57,7 @@ public:
 private:
     static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* context) {
         auto& self = *static_cast<Exchange*>(context);
+        if (self.transfer_->kind_ == Kind::Report) return self.KeepFirst(bytes, count);
         const curl_off_t length = self.request_.ContentLength();
         if (std::cmp_greater(length, Download::kMaxBytes)) return 0;
         if (self.received_.size() + count > Download::kMaxBytes) return 0;
@@ -65,11 +69,21 @@ private:
         return count;
     }
 
+    /// Keeps what fits of a report's answer, and ends the exchange once it is full.
+    std::size_t KeepFirst(const char* bytes, std::size_t count) {
+        const std::size_t room = Download::kReportAnswerBytes - received_.size();
+        received_.append(bytes, std::min(count, room));
+        if (count < room) return count;
+        cut_ = true;
+        return 0;
+    }
+
     std::shared_ptr<Transfer> transfer_;
     curl::Request request_;
     std::string received_;
     Download::Outcome outcome_{.error = "abandoned"};
     bool finished_ = false;
+    bool cut_ = false;  ///< a report's answer filled its room
 };
 
 class Transfer::Network {
@@ -79,13 +93,18 @@ public:
         return network;
     }
 
-    void Add(std::shared_ptr<Transfer> transfer) {
+    /// Answers false, and takes nothing, when the transfer is a report that finds its host's queue full.
+    bool Add(std::shared_ptr<Transfer> transfer) {
         {
             const std::scoped_lock lock(mutex_);
+            if (transfer->kind_ == Kind::Report && CountWaitingReports(transfer->host_) >= kWaitingReportsPerHost) {
+                return false;
+            }
             waiting_.push_back(std::move(transfer));
         }
         if (!thread_.joinable()) thread_ = StartThread([this](const std::stop_token& stop) { Run(stop); });
         curl_multi_wakeup(multi_.get());
+        return true;
     }
 
 private:
@@ -106,11 +125,28 @@ private:
         }
     }
 
+    static constexpr auto kWaitingReportsPerHost = static_cast<std::ptrdiff_t>(Download::kWaitingReportsPerHost);
+    static constexpr auto kReportsPerHost = static_cast<std::ptrdiff_t>(Download::kReportsPerHost);
+
+    std::ptrdiff_t CountWaitingReports(const std::string& host) const {
+        return std::ranges::count_if(waiting_, [&](const auto& transfer) { return transfer->IsReportTo(host); });
+    }
+
+    /// Whether the transfer must go on waiting: for its turn, or for room among its host's reports.
+    static bool MustWait(const Transfer& transfer, const std::list<Exchange>& exchanges) {
+        const auto isAhead = [&](const Exchange& exchange) { return transfer.WaitsFor(exchange.Subject()); };
+        if (std::ranges::any_of(exchanges, isAhead)) return true;
+        if (transfer.kind_ != Kind::Report) return false;
+        const auto isReportToHost = [&](const Exchange& exchange) {
+            return !exchange.IsOver() && exchange.Subject().IsReportTo(transfer.host_);
+        };
+        return std::ranges::count_if(exchanges, isReportToHost) >= kReportsPerHost;
+    }
+
     void BeginWaiting(std::list<Exchange>& exchanges, bool all) {
         const std::scoped_lock lock(mutex_);
         for (std::shared_ptr<Transfer>& transfer : std::exchange(waiting_, {})) {
-            const auto isAhead = [&](const Exchange& exchange) { return transfer->WaitsFor(exchange.Subject()); };
-            if (!all && std::ranges::any_of(exchanges, isAhead)) {
+            if (!all && MustWait(*transfer, exchanges)) {
                 waiting_.push_back(std::move(transfer));
             } else {
                 exchanges.emplace_back(std::move(transfer), multi_);
@@ -136,13 +172,20 @@ private:
     Connection shutdown_ = FrameLoop::At(Stage::Shutdown, [this] { thread_ = {}; });
 };
 
-std::shared_ptr<Transfer> Transfer::Start(std::string address, std::optional<Body> body) {
+std::shared_ptr<Transfer> Transfer::Start(std::string address, std::optional<Body> body, Kind kind) {
     auto transfer = std::make_shared<Transfer>();
     transfer->address_ = std::move(address);
     transfer->body_ = std::move(body);
+    transfer->kind_ = kind;
     transfer->host_ = curl::HostOf(transfer->address_);
     transfer->timeoutSeconds_ = std::max(Settings::Integer("downloadTimeout", 10), 1);
-    Network::Instance().Add(transfer);
+    if (kind != Kind::File) transfer->deadlineSeconds_ = std::max(Settings::Integer("downloadDeadline", 30), 1);
+    if (!Network::Instance().Add(transfer)) {
+        const std::string why =
+            Format("{0} reports wait for {1} already", Download::kWaitingReportsPerHost, transfer->host_);
+        Log::Warning("A report to {0} is dropped: {1}", transfer->address_, why);
+        transfer->End({.error = "dropped, since " + why});
+    }
     return transfer;
 }
 

@@ -21,9 +21,17 @@ public:
         std::string bytes;
     };
 
+    /// What is asked for, which sets the limits of the exchange (see `Download`).
+    enum class Kind {
+        File,    ///< up to `Download::kMaxBytes`, for as long as the server keeps sending
+        Text,    ///< the same, but the whole exchange must end within the setting `downloadDeadline`
+        Report,  ///< a text whose answer is cut at `Download::kReportAnswerBytes`, few at once to a host
+    };
+
     /// Posts the body, or gets the address when there is none. It runs to its end even if the answer is dropped.
-    /// Posts to one host take turns, so that it hears them in order; but none waits for longer than `kPatience`.
-    static std::shared_ptr<Transfer> Start(std::string address, std::optional<Body> body);
+    /// Posts to one host take turns, so that it hears them in order; but none waits for longer than `kPatience`,
+    /// except a report for which its host has no room.
+    static std::shared_ptr<Transfer> Start(std::string address, std::optional<Body> body, Kind kind);
 
     /// Answers whether the transfer has ended, and then moves its outcome out.
     bool TakeOutcome(Download::Outcome& outcome, bool wait);
@@ -35,13 +43,16 @@ private:
     class Network;
 
     bool WaitsFor(const Transfer& earlier) const;
+    bool IsReportTo(const std::string& host) const { return kind_ == Kind::Report && host_ == host; }
     void End(Download::Outcome outcome);
 
     std::string address_;
     std::string host_;
     std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
     std::optional<Body> body_;
+    Kind kind_ = Kind::File;
     long timeoutSeconds_ = 0;
+    long deadlineSeconds_ = 0;   ///< 0 for none
     Download::Outcome outcome_;  ///< the network thread's until `ended_`
     std::atomic<float> fraction_ = 0;
     std::atomic<bool> abandoned_ = false;

@@ -94,7 +94,7 @@ void DataAnalysisToLogServer::PostDatatToLogServer(std::string_view infoType, st
 
 engine::Routine DataAnalysisToLogServer::PostData(engine::Form form) {
     co_await engine::NextFrame();
-    const auto post = engine::Download::Post(DataLogServerURL(), form);
+    const auto post = engine::Download::Report(DataLogServerURL(), form);
     while (!post->IsDone()) co_await engine::NextFrame();
     if (post->HasFailed()) {
         Log::Error("DataAnalysisToLogServer PostData() \nerrorMsg={0}", post->Error());

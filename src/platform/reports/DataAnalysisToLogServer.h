@@ -10,7 +10,8 @@
 namespace orvane {
 
 /// Posts the milestones of a new player's way into the game to the publisher's log server (see `docs/formats.md`),
-/// until this device has once reported that it joined the world. Nothing waits for a post, and none is retried. Main
+/// until this device has once reported that it joined the world. Nothing waits for a post, and none is retried; each is
+/// an `engine::Download::Report`, so that a server that never answers, or never ends its answer, holds little. Main
 /// thread only.
 class DataAnalysisToLogServer {
 public:

@@ -203,7 +203,7 @@ void AdjustDownloadURL::Save(std::string_view file, std::string_view text, std::
 }
 
 engine::Routine AdjustDownloadURL::CheckUpdate(engine::Ref<AdjustDownloadURL> panel, std::string url) {
-    const std::shared_ptr<engine::Download> request = engine::Download::Get(url);
+    const std::shared_ptr<engine::Download> request = engine::Download::GetText(url);
     while (!request->IsDone()) co_await engine::NextFrame();
     if (!panel) co_return;
     panel->operationMsg =

@@ -10,6 +10,7 @@
 
 #include "app/logging/Logger.h"
 #include "engine/core/Files.h"
+#include "engine/core/Settings.h"
 #include "engine/core/values/Math.h"
 #include "engine/web/HttpStream.h"
 
@@ -54,6 +55,7 @@ void WebLoader::LoadAssets(std::string url, std::string savePath, std::function<
         onComplete_ = std::move(onComplete);
         bufferSize_ = static_cast<std::size_t>(std::max(bufferSize, 1)) * 1024;
         loadGap_ = loadGap;
+        rateSpan_ = std::chrono::seconds(std::max(engine::Settings::Integer("packRateSeconds", 30), 1));
     }
     if (immediatelyStart) StartLoad();
 }
@@ -242,6 +244,8 @@ void WebLoader::Accept() {
         currentLength = 0;
     }
     buffer_.resize(bufferSize_);
+    spanStart_ = std::chrono::steady_clock::now();
+    spanBytes_ = 0;
     ReportProgress();
 }
 
@@ -252,15 +256,27 @@ void WebLoader::Read(milliseconds patience, const std::stop_token& stop) {
     }
     std::optional<std::size_t> arrived;
     const auto read = [&](const std::stop_token& wait) { arrived = response_->ReadArrived(buffer_, patience, wait); };
-    if (!Attempt(stop, read) || !arrived) return;
-    const std::size_t count = *arrived;
-    if (count == 0) return Fail("--read--");
-    if (std::fwrite(buffer_.data(), 1, count, file_.get()) != count) {
-        return FailToWrite("write");
+    if (!Attempt(stop, read)) return;
+    const std::size_t count = arrived.value_or(0);
+    if (arrived && count == 0) return Fail("--read--");
+    if (count > 0) {
+        if (std::fwrite(buffer_.data(), 1, count, file_.get()) != count) return FailToWrite("write");
+        currentLength += static_cast<std::int64_t>(count);
+        isDone = currentLength >= countLength;
+        ReportProgress();
     }
-    currentLength += static_cast<std::int64_t>(count);
-    isDone = currentLength >= countLength;
-    ReportProgress();
+    if (!isDone) KeepPace(count);
+}
+
+void WebLoader::KeepPace(std::size_t count) {
+    spanBytes_ += static_cast<std::int64_t>(count);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - spanStart_ < rateSpan_) return;
+    if (spanBytes_ < kLeastBytes) {
+        return Fail(Format("less than {0} bytes in {1} s", kLeastBytes, rateSpan_.count()));
+    }
+    spanStart_ = now;
+    spanBytes_ = 0;
 }
 
 // Each callback is copied before its call, since it may clear the loader.

@@ -27,7 +27,7 @@ std::vector<std::string> LinesOf(std::string_view text) {
 }  // namespace
 
 void DownloadedFilter::Request(std::string url) {
-    if (!www_) www_ = engine::Download::Get(std::move(url));
+    if (!www_) www_ = engine::Download::GetText(std::move(url));
     isValid = true;
     if (!TickManager::ins().IsRegister(this)) Register();
 }

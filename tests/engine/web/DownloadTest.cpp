@@ -1,7 +1,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/web/Download.h"
+#include "engine/web/Transfer.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 #include "support/WebServer.h"
 
 namespace orvane::test {
@@ -15,6 +17,12 @@ protected:
     static std::shared_ptr<Download> Finished(std::shared_ptr<Download> download) {
         EXPECT_TRUE(RunUntil([&] { return download->IsDone(); }));
         return download;
+    }
+
+    static std::vector<std::shared_ptr<Download>> ReportAtOnce(const std::string& address, std::size_t count) {
+        std::vector<std::shared_ptr<Download>> reports(count);
+        for (auto& report : reports) report = Download::Report(address, engine::Form().Add("n", "1"));
+        return reports;
     }
 
     WebServer server_;
@@ -95,6 +103,70 @@ TEST_F(DownloadThreads, AForgottenPostToASilentServerHoldsUpNeitherOthersNorQuit
 
     ASSERT_TRUE(RunUntil([&] { return !server_.Requests("report").empty(); }));
     EXPECT_EQ(Finished(Download::Get(server_.Put("a", "a")))->Text(), "a");
+}
+
+TEST_F(DownloadThreads, AShortTextOrAPostEndsByTheDeadlineThoughItsServerNeverStopsSending) {
+    engine::Settings::Set("downloadDeadline", "1");
+    server_.Misbehave("drip", {.endless = true, .bytesPerSecond = 4});
+    const auto file = Download::Get(server_.Address("drip/file"));
+
+    const std::shared_ptr<Download> shortOnes[] = {
+        Download::GetText(server_.Address("drip/text")),
+        Download::Post(server_.Address("drip/bytes"), "a"),
+        Download::Post(server_.Address("drip/form"), engine::Form().Add("a", "b")),
+        Download::Report(server_.Address("drip/report"), engine::Form().Add("a", "b")),
+    };
+    for (const auto& download : shortOnes) {
+        EXPECT_TRUE(RunUntil([&] { return download->IsDone(); })) << download->Address();
+        EXPECT_THAT(download->Error(), HasSubstr("timed out")) << download->Address();
+    }
+    EXPECT_FALSE(file->IsDone()) << "a file has no deadline";
+}
+
+TEST_F(DownloadThreads, AReportKeepsTheStartOfAnAnswerThatNeverEndsAndEndsWell) {
+    server_.Misbehave("report", {.endless = true});
+    constexpr int kReports = 8;
+    const auto reports = ReportAtOnce(server_.Address("report"), kReports);
+
+    for (const auto& report : reports) {
+        EXPECT_TRUE(RunUntil([&] { return report->IsDone(); }));
+        EXPECT_EQ(report->Error(), "");
+        EXPECT_EQ(report->Bytes(), std::string(Download::kReportAnswerBytes, 'x'));
+    }
+    // What the system's buffers took before the client hung up, far below what a whole answer may hold.
+    EXPECT_LT(server_.BytesSent(), kReports * std::int64_t{32 << 20});
+}
+
+TEST_F(DownloadThreads, ReportsToASilentHostRunAFewAtOnceAndTheQueueDropsWhatItCannotHold) {
+    using Clock = std::chrono::steady_clock;
+    auto silent = std::make_unique<WebServer>();
+    silent->Misbehave("report", {.silent = true});
+    // Once the server has answered, its threads are all there, and so is the network thread.
+    EXPECT_EQ(Finished(Download::Get(silent->Put("a", "a")))->Text(), "a");
+    const std::size_t before = CountThreadsAndDescriptors();
+    constexpr int kDropped = 3;
+    constexpr int kReports = Download::kReportsPerHost + Download::kWaitingReportsPerHost + kDropped;
+
+    const Clock::time_point start = Clock::now();
+    const auto reports = ReportAtOnce(silent->Address("report"), kReports);
+    Download::PostAndForget(silent->Address("report"), engine::Form().Add("n", "forgotten"));
+    // Those that have begun have left the queue.
+    const auto dropped = std::ranges::count_if(reports, [](const auto& report) {
+        return report->IsDone() && report->Error().starts_with("dropped, since 100 reports wait");
+    });
+    EXPECT_GE(dropped, kDropped);
+    EXPECT_LE(dropped, kDropped + Download::kReportsPerHost);
+    EXPECT_THAT(
+        TakeLines(),
+        Contains(HasSubstr("is dropped: 100 reports wait for 127.0.0.1:")).Times(static_cast<int>(dropped) + 1));
+
+    // Past the turn that each post waits for, only the room of the host holds the others back.
+    ASSERT_TRUE(RunUntil([&] { return Clock::now() - start > 2 * engine::Transfer::kPatience; }));
+    EXPECT_EQ(silent->Requests("report").size(), std::size_t{Download::kReportsPerHost});
+    EXPECT_LT(CountThreadsAndDescriptors(), before + 8 * Download::kReportsPerHost);
+
+    silent.reset();
+    for (const auto& report : reports) EXPECT_TRUE(RunUntil([&] { return report->IsDone(); }));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Threads.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -235,6 +236,41 @@ TEST_F(WebLoaderThreads, ASilentServerHoldsUpNoStepAndFailsAfterTheTimeOut) {
     EXPECT_THAT(calls_, IsEmpty());
     loader->Step();
     EXPECT_THAT(calls_, ElementsAre("timed out after 500 ms", "failed"));
+}
+
+TEST_F(WebLoaderThreads, ABodyThatDripsFailsBelowTheRateFloorAndTheNextLoaderResumesIt) {
+    engine::Settings::Set("packRateSeconds", "1");
+    std::string pack;
+    for (int line = 0; line < 400; ++line) pack += Format("{0}\n", line);
+    address_ = server_.Put("pack", pack);
+
+    for (const bool onThread : {false, true}) {
+        SCOPED_TRACE(onThread ? "on a thread" : "stepped");
+        fs::remove(file_);
+        server_.Misbehave("pack", {.bytesPerSecond = 4});
+        const auto dripping = Prepare();
+        std::jthread thread;
+        if (onThread) {
+            thread = RunOnThread(dripping);
+            ASSERT_TRUE(RunUntil([&] { return Ended(); }));
+        } else {
+            dripping->StartLoad();
+            ASSERT_TRUE(StepUntil(dripping, [&] { return Ended(); }));
+        }
+        EXPECT_THAT(Calls(), AllOf(Contains("less than 1024 bytes in 1 s"), Contains("failed")));
+        const std::uintmax_t kept = fs::file_size(file_);
+        EXPECT_GT(kept, 0U);
+        EXPECT_LT(kept, pack.size());
+
+        server_.Behave();
+        const auto healthy = Prepare();
+        healthy->StartLoad();
+        ASSERT_TRUE(StepUntil(healthy, [&] { return Heard("whole"); }));
+        EXPECT_EQ(engine::ReadFile(file_), pack);
+        EXPECT_EQ(server_.Requests("pack").back().range, Format("bytes={0}-", kept));
+        const std::scoped_lock lock(mutex_);
+        calls_.clear();
+    }
 }
 
 TEST_F(WebLoaderThreads, AFileThatTurnsWholeDuringTheGapCountsAsWhole) {
