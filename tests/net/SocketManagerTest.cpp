@@ -148,7 +148,8 @@ TEST_F(SocketManagerThreads, WhatWaitsToBeSentEndsTheConnectionPastItsBound) {
         for (const auto end = Now() + 150s; Eval<int>("#heard") < 2 && Now() < end;) {
             const auto start = Now();
             Run("for i = 1, perFrame do\n"
-                "    if not (Socket.client and Socket.client.Connected) then break end\n"
+                "    local client = Socket.client  -- the connection's thread may end it meanwhile\n"
+                "    if not (client and client.Connected) then break end\n"
                 "    Socket:SendMessage(ByteBuffer(message))\n"
                 "end");
             longestFrame = std::max(longestFrame, Now() - start);
