@@ -84,7 +84,10 @@ void BindEventBus(Binder& lua) {
         .Static<&EventManager::RemoveListener>("RemoveListener")
         .Static<&EventManager::HasListener>("HasListener")
         .Static<&EventManager::Trigger>("Trigger")
-        .Static<&EventManager::Dispatch>("Dispatch")
+        .Static("Dispatch",
+                [](EventManager::Context context, EventManager::Name eventName, EventManager::Data data) {
+                    return EventManager::Dispatch(std::move(context), std::move(eventName), std::move(data));
+                })
         .Method<&EventManager::HasEventListener>("HasEventListener")
         .Method<&EventManager::Init>("Init")
         .Property("weakReferenceGCDelay", &EventManager::weakReferenceGCDelay)

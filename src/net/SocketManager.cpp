@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "app/scripting/EventManager.h"
 #include "engine/core/Log.h"
@@ -17,49 +18,60 @@ using engine::Log;
 using engine::ScriptValue;
 
 constexpr std::size_t kLengthSize = sizeof(std::int32_t);
-/// How long a backlog that has just begun may go unnoticed.
-constexpr std::chrono::milliseconds kLongestWait{50};
+/// How long a backlog that has just begun, a drain by the scripts or a close may go unnoticed by the connection's
+/// thread.
+constexpr std::chrono::milliseconds kLongestWait{20};
+/// Longer than a connection lasts: the open one never gives up on a server that is slow to read, and only the bound
+/// ends it.
+constexpr std::chrono::milliseconds kNoStall = std::chrono::hours(24 * 365);
+/// What the bus holds for a message beside its bytes: the event, its data, the buffer and the token, at most.
+constexpr std::size_t kEventCost = 512;
 
-void Dispatch(SocketManager* manager, std::string_view name, EventManager::Data data = {}) {
-    EventManager::Dispatch(ScriptValue::Of(manager), std::string(name), std::move(data));
+void Dispatch(SocketManager* manager, std::string_view name, EventManager::Data data = {},
+              std::shared_ptr<void> token = nullptr) {
+    EventManager::Dispatch(ScriptValue::Of(manager), std::string(name), std::move(data), std::move(token));
 }
 
 }  // namespace
 
-bool TcpClient::Send(std::string_view frame) {
+struct SocketManager::Waiting : std::enable_shared_from_this<Waiting> {
+    bool Accepting() const { return messages < kMaxWaitingMessages && bytes < kMaxWaitingBytes; }
+
+    /// Counts a message that holds this much memory, until the answer has been let go.
+    std::shared_ptr<void> Count(std::size_t held) {
+        ++messages;
+        bytes += held;
+        return {nullptr, [self = shared_from_this(), held](void*) {
+                    --self->messages;
+                    self->bytes -= held;
+                }};
+    }
+
+    std::atomic<std::size_t> messages = 0;
+    std::atomic<std::size_t> bytes = 0;
+};
+
+void TcpClient::Fail(std::string_view cause) {
     {
         const std::scoped_lock lock(mutex_);
-        if (!socket_) return false;
-        backlog_ += frame;
+        if (failure_) return;
+        failure_ = cause;
     }
-    Flush();  // at once, so that a message which is followed by a close still leaves
-    return true;
+    connected_ = false;
+    backlog_->Abandon();
+    socket_->ShutDown();
 }
 
-bool TcpClient::Flush() {
-    std::unique_lock lock(mutex_);
-    if (!socket_ || backlog_.empty()) return false;
-    try {
-        written_ += socket_->WriteAvailable(std::string_view(backlog_).substr(written_));
-    } catch (const SocketError& error) {
-        backlog_.clear();
-        written_ = 0;
-        lock.unlock();
-        Log::Error("Error: SocketManager._OnWrite -> {0}", error.what());
-        return false;
-    }
-    if (written_ > backlog_.size() / 2) backlog_.erase(0, std::exchange(written_, 0));
-    return !backlog_.empty();
-}
-
-void TcpClient::SetSocket(TcpSocket* socket) {
+std::optional<std::string> TcpClient::Failure() {
     const std::scoped_lock lock(mutex_);
-    socket_ = socket;
-    connected_ = socket != nullptr;
+    return failure_;
 }
 
 SocketManager::SocketManager()
-    : atShutdown_(engine::FrameLoop::At(engine::Stage::Shutdown, [this] { thread_ = {}; })) {}
+    : waiting_(std::make_shared<Waiting>()),
+      atShutdown_(engine::FrameLoop::At(engine::Stage::Shutdown, [this] { ShutDown(); })) {
+    allowance_.makeRoom = [this] { return closing_.MakeRoom(); };
+}
 
 SocketManager& SocketManager::instance() {
     static SocketManager manager;
@@ -78,13 +90,13 @@ std::optional<std::string_view> SocketManager::TakeMessage(std::string_view& rec
 }
 
 void SocketManager::Connect(std::string ip, int port) {
-    thread_ = {};
+    EndConnection(true);
     target_.host = std::move(ip);
     target_.port = port;
-    const auto client = std::make_shared<TcpClient>();
-    ReplaceClient(client);
+    connection_ = std::shared_ptr<TcpClient>(new TcpClient(allowance_));
+    ReplaceClient(connection_);
     thread_ = engine::StartThread(
-        [this, client, target = target_](const std::stop_token& stop) { Serve(*client, target, stop); });
+        [this, client = connection_, target = target_](const std::stop_token& stop) { Serve(*client, target, stop); });
 }
 
 void SocketManager::Reconnect() {
@@ -93,18 +105,21 @@ void SocketManager::Reconnect() {
 }
 
 void SocketManager::Close() {
-    thread_ = {};
-    CloseClient();
+    isLogin = false;
+    if (EndConnection(true)) Dispatch(this, SOCKET_CLOSE);
 }
 
 void SocketManager::SendMessage(engine::ByteBuffer& buffer) {
     const std::string& payload = buffer.ToBytes();
     if (!std::in_range<std::int32_t>(payload.size())) throw std::length_error("the message is too long");
-    const std::string frame =
-        BytesOf(ByteConverter::GetLittleEndian(static_cast<std::int32_t>(payload.size()))) + payload;
+    std::string frame = BytesOf(ByteConverter::GetLittleEndian(static_cast<std::int32_t>(payload.size()))) + payload;
     buffer.Close();
-    const std::shared_ptr<TcpClient> current = client();
-    if (!current || !current->Send(frame)) Log::Error("client.connected----->>false");
+    if (!connection_ || !connection_->connected_) return Log::Error("client.connected----->>false");
+    try {
+        if (!connection_->backlog_->Send(*connection_->socket_, std::move(frame))) connection_->Fail(kBacklogFull);
+    } catch (const SocketError& error) {
+        Log::Error("Error: SocketManager._OnWrite -> {0}", error.what());  // the connection's read tells the rest
+    }
 }
 
 std::shared_ptr<TcpClient> SocketManager::client() const {
@@ -117,6 +132,26 @@ std::shared_ptr<TcpClient> SocketManager::ReplaceClient(std::shared_ptr<TcpClien
     return std::exchange(client_, std::move(client));
 }
 
+bool SocketManager::EndConnection(bool deliver) {
+    thread_ = {};
+    closing_.Collect();
+    const bool seen = ReplaceClient(nullptr) != nullptr;
+    const std::shared_ptr<TcpClient> ended = std::exchange(connection_, nullptr);
+    if (!ended) return seen;
+    // The scripts may keep the client, but not its socket.
+    if (ended->connected_.exchange(false) && deliver) {
+        closing_.Add(std::move(ended->socket_), std::move(ended->backlog_));
+    }
+    ended->socket_ = nullptr;
+    ended->backlog_ = nullptr;
+    return seen;
+}
+
+void SocketManager::ShutDown() {
+    EndConnection(true);
+    closing_.Stop();  // the game is closing, and says so of what it drops
+}
+
 void SocketManager::CloseClient() {
     isLogin = false;
     if (ReplaceClient(nullptr)) Dispatch(this, SOCKET_CLOSE);
@@ -124,37 +159,56 @@ void SocketManager::CloseClient() {
 
 void SocketManager::Serve(TcpClient& client, const TcpSocket::Target& target, const std::stop_token& stop) {
     try {
-        TcpSocket socket;
-        socket.Connect(target, stop);
-        client.SetSocket(&socket);
-        const std::unique_ptr<TcpClient, void (*)(TcpClient*)> lent(&client,
-                                                                    [](TcpClient* to) { to->SetSocket(nullptr); });
-        Exchange(client, socket, stop);
+        client.socket_->Connect(target, stop);
+        client.connected_ = true;
+        Exchange(client, stop);
     } catch (const EndOfStream&) {
-        Fail("bytesRead < 1", stop);
+        client.Fail("bytesRead < 1");
     } catch (const std::exception& error) {
-        Fail(error.what(), stop);
+        client.Fail(error.what());
+    }
+    if (const std::optional<std::string> failure = client.Failure()) Fail(*failure, stop);
+}
+
+void SocketManager::Exchange(TcpClient& client, const std::stop_token& stop) {
+    if (stop.stop_requested()) return;
+    Dispatch(this, SOCKET_CONNECT);
+    TcpSocket& socket = *client.socket_;
+    std::array<char, MAX_READ> piece;
+    std::string received;
+    while (!stop.stop_requested() && client.connected_) {
+        // While the scripts are behind, what the server sends waits in the system, and then at the server.
+        const bool reading = waiting_->Accepting();
+        const bool writing = !client.backlog_->Empty();
+        if (reading || writing) {
+            using enum TcpSocket::Until;
+            socket.Wait(reading && writing ? Either : reading ? Readable : Writable, kLongestWait);
+        } else {
+            engine::SleepFor(kLongestWait, stop);
+        }
+        WriteBacklog(client);
+        if (reading) received.append(piece.data(), socket.ReadAvailable(piece));
+        DispatchMessages(received);
     }
 }
 
-void SocketManager::Exchange(TcpClient& client, TcpSocket& socket, const std::stop_token& stop) {
-    if (stop.stop_requested()) return;
-    Dispatch(this, SOCKET_CONNECT);
-    const std::stop_callback wake(stop, [&socket] { socket.ShutDown(); });
-    std::array<char, MAX_READ> piece;
-    std::string received;
-    while (!stop.stop_requested()) {
-        socket.Wait(client.Flush() ? TcpSocket::Until::Either : TcpSocket::Until::Readable, kLongestWait);
-        received.append(piece.data(), socket.ReadAvailable(piece));
-        DispatchMessages(received);
+void SocketManager::WriteBacklog(TcpClient& client) {
+    try {
+        client.backlog_->Write(*client.socket_, kNoStall);
+    } catch (const SocketError& error) {
+        client.backlog_->Abandon();  // nothing more can be written, and the read tells why
+        Log::Error("Error: SocketManager._OnWrite -> {0}", error.what());
     }
 }
 
 void SocketManager::DispatchMessages(std::string& received) {
     std::string_view unread = received;
-    while (const std::optional<std::string_view> bytes = TakeMessage(unread)) {
+    while (waiting_->Accepting()) {
+        const std::optional<std::string_view> bytes = TakeMessage(unread);
+        if (!bytes) break;
         const auto message = std::make_shared<engine::ByteBuffer>(std::string(*bytes));
-        Dispatch(this, SOCKET_DATA, std::vector{ScriptValue::Of(message)});
+        const std::size_t held = kEventCost + SendAllowance::HeldBy(message->ToBytes());
+        Dispatch(this, SOCKET_DATA, std::vector{ScriptValue::Of(message)}, waiting_->Count(held));
     }
     received.erase(0, received.size() - unread.size());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,6 +13,8 @@
 
 #include "engine/core/Signal.h"
 #include "engine/script/modules/ByteBuffer.h"
+#include "net/tcp/ClosingConnections.h"
+#include "net/tcp/SendBacklog.h"
 #include "net/tcp/TcpSocket.h"
 
 namespace orvane {
@@ -23,21 +27,31 @@ public:
 private:
     friend class SocketManager;
 
-    /// Answers false when the connection is not up. Any thread.
-    bool Send(std::string_view frame);
-    /// Writes as much of the backlog as the system takes, and answers whether any is left. Any thread.
-    bool Flush();
-    void SetSocket(TcpSocket* socket);
+    explicit TcpClient(SendAllowance& allowance) : backlog_(std::make_unique<SendBacklog>(allowance)) {}
 
-    std::atomic<bool> connected_ = false;
+    /// Ends the connection, keeping the first cause, and drops what it has not written. Its thread then reports it,
+    /// after the messages that came before. Any thread.
+    void Fail(std::string_view cause);
+    /// Why it was ended; none while it has not been.
+    std::optional<std::string> Failure();
+
+    std::atomic<bool> connected_ = false;  ///< up, and neither failed nor closed
+    // The connection's thread uses them until it is joined, and only the main thread lets them go, after that.
+    std::unique_ptr<TcpSocket> socket_ = std::make_unique<TcpSocket>();
+    std::unique_ptr<SendBacklog> backlog_;
     std::mutex mutex_;
-    TcpSocket* socket_ = nullptr;  ///< the connection's thread owns it
-    std::string backlog_;
-    std::size_t written_ = 0;  ///< of the backlog
+    std::optional<std::string> failure_;
 };
 
 /// The scripts' own TCP client, whose messages are a 32-bit little-endian length and that many bytes. All that
 /// happens is dispatched on the `EventManager`, with the manager as the context. Main thread only; nothing waits.
+///
+/// What the server has not taken yet waits, for the open connection and the closed ones together, in at most
+/// `kMaxUnsentBytes` of memory. The open connection comes first: the closed ones give up their room to it, and a send
+/// past the bound ends it as a failed read does. A close leaves the connection to `ClosingConnections`, which delivers
+/// what was sent and then ends it cleanly. Messages dispatched and not yet triggered hold at most about
+/// `kMaxWaitingBytes` and number at most `kMaxWaitingMessages`: beyond that the socket's thread reads no more, and the
+/// server's sends wait.
 class SocketManager {
 public:
     static constexpr std::string_view SOCKET_CONNECT = "SOCKET_CONNECT";
@@ -49,6 +63,14 @@ public:
     static constexpr int MAX_READ = 8192;
     /// A longer message is a read error.
     static constexpr int kMaxLength = 16 << 20;
+    /// As for the game connection: what a phone can hold for a server that reads slowly or not at all.
+    static constexpr std::size_t kMaxUnsentBytes = 64 << 20;
+    static constexpr std::string_view kBacklogFull = "the server is not taking the messages: 64 MiB wait to be sent";
+    /// A closed connection whose server takes nothing for this long gives up on what it has not written. The open one
+    /// waits for as long as its bound allows.
+    static constexpr std::chrono::seconds kLongestStall{15};
+    static constexpr std::size_t kMaxWaitingMessages = 4096;
+    static constexpr std::size_t kMaxWaitingBytes = 16 << 20;
 
     static SocketManager& instance();
 
@@ -59,13 +81,15 @@ public:
     /// The scripts call it before the first connect. Each connection gathers its bytes in a buffer of its own, so
     /// there is nothing to prepare.
     void Init() {}
-    /// An older connection ends without an event.
+    /// An older connection ends without an event, and still delivers what was sent on it.
     void Connect(std::string ip, int port);
     void Reconnect();
+    /// What was sent is still delivered, in the background, unless the connection has failed.
     void Close();
     void Despose() { Close(); }
 
-    /// Sends the buffer's bytes as one message, and closes the buffer.
+    /// Sends the buffer's bytes as one message, and closes the buffer. It writes what the system takes at once, and
+    /// leaves the rest to the connection's thread.
     void SendMessage(engine::ByteBuffer& buffer);
 
     /// Null while closed.
@@ -75,20 +99,33 @@ public:
     std::atomic<bool> isLogin = false;
 
 private:
+    /// Counts the messages that wait for the main thread. Any thread.
+    struct Waiting;
+
     SocketManager();
 
     std::shared_ptr<TcpClient> ReplaceClient(std::shared_ptr<TcpClient> client);
+    /// Joins the connection's thread and lets the connection go: to `closing_` when it is up and `deliver` holds.
+    /// Answers whether the scripts still saw it.
+    bool EndConnection(bool deliver);
+    /// Ends the connection, and gives up on what the closed ones have yet to deliver.
+    void ShutDown();
     void CloseClient();
 
     // These run on the connection's thread.
     void Serve(TcpClient& client, const TcpSocket::Target& target, const std::stop_token& stop);
-    void Exchange(TcpClient& client, TcpSocket& socket, const std::stop_token& stop);
+    void Exchange(TcpClient& client, const std::stop_token& stop);
+    static void WriteBacklog(TcpClient& client);
     void DispatchMessages(std::string& received);
     void Fail(std::string_view message, const std::stop_token& stop);
 
     TcpSocket::Target target_{.noDelay = true};
+    SendAllowance allowance_{kMaxUnsentBytes};
+    ClosingConnections closing_{"script socket", kLongestStall};
+    std::shared_ptr<Waiting> waiting_;
+    std::shared_ptr<TcpClient> connection_;  ///< the last one made, until it has been let go; the main thread's
     mutable std::mutex clientMutex_;
-    std::shared_ptr<TcpClient> client_;
+    std::shared_ptr<TcpClient> client_;  ///< what the scripts see: none once it has failed
     engine::Connection atShutdown_;
     std::jthread thread_;
 };

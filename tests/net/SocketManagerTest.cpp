@@ -1,12 +1,43 @@
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <future>
+
+#include <unistd.h>
+
 #include "net/SocketManager.h"
+#include "support/AnsweringServer.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptTest.h"
 
 namespace orvane::test {
 namespace {
 
+using namespace std::chrono_literals;
 using engine::Format;
 using testing::StartsWith;
+
+std::chrono::steady_clock::time_point Now() {
+    return std::chrono::steady_clock::now();
+}
+
+/// What a sanitizer's shadow, its quarantine of freed blocks and its margins around live ones add to the memory that a
+/// test sees.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr std::size_t kSanitizerSlack = 512 << 20;
+#else
+constexpr std::size_t kSanitizerSlack = 0;
+#endif
+#else
+constexpr std::size_t kSanitizerSlack = 0;
+#endif
+
+std::size_t ResidentBytes() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 std::string Message(std::string_view payload) {
     std::string frame;
@@ -31,6 +62,10 @@ protected:
     void Connect() {
         Run("Socket:Connect('127.0.0.1', port)");
         server_.Accept();
+        ASSERT_THAT(Hear(1), ElementsAre("CONNECT"));
+    }
+    static void ConnectTo(const AnsweringServer& server) {
+        Run(Format("Socket:Connect('127.0.0.1', {0})", server.Port()));
         ASSERT_THAT(Hear(1), ElementsAre("CONNECT"));
     }
 
@@ -75,6 +110,115 @@ TEST_F(SocketManagerThreads, MessagesLeaveInOrderEvenWhenTheServerIsSlowToRead) 
     Run("Socket:SendMessage(ByteBuffer('bye')); Socket:Close(); Socket:SendMessage(ByteBuffer('late'))");
     EXPECT_EQ(server_.Read(99), Message("bye"));
     EXPECT_THAT(TakeErrors(), ElementsAre("client.connected----->>false"));
+}
+
+TEST_F(SocketManagerThreads, WhatWasSentArrivesWholeAfterCloseAndTheServerSeesACleanEnd) {
+    // A server that reads late and answers each message, so that answers reach a socket that is being closed.
+    const std::pair<int, int> cases[] = {
+        {12, 1 << 20},   // more than the system holds: most of it waits at Close
+        {12, 16 << 10},  // all of it in the system's buffers at Close
+    };
+    for (const auto& [count, size] : cases) {
+        AnsweringServer server({.framing = AnsweringServer::Framing::Script, .delay = 300ms});
+        ConnectTo(server);
+        SetGlobal("size", size);
+        SetGlobal("count", count);
+        const auto start = Now();
+        Run("for i = 1, count do Socket:SendMessage(ByteBuffer(('m'):rep(size))) end; Socket:Close()");
+        EXPECT_LT(Now() - start, 5s) << size;  // no wait for the server; a sanitizer slows the copies alone
+        EXPECT_THAT(Hear(1), ElementsAre("CLOSE"));
+
+        const AnsweringServer::Record ended = server.AwaitEnds(1).at(0);
+        EXPECT_EQ(ended.messages, std::vector<int>(count, size)) << size;
+        EXPECT_TRUE(ended.clean) << size << ": " << ended.how;
+    }
+}
+
+TEST_F(SocketManagerThreads, WhatWaitsToBeSentEndsTheConnectionPastItsBound) {
+    // Small messages, which must cost what their bytes do, first, while the process holds little; then large ones.
+    const std::pair<int, int> cases[] = {{16, 20'000}, {64 << 10, 32}};
+    for (const auto& [size, perFrame] : cases) {
+        Connect();  // a server that never reads
+        SetGlobal("message", std::string(size, 'm'));
+        SetGlobal("perFrame", perFrame);
+        const std::size_t before = ResidentBytes();
+        std::size_t peak = before;
+        auto longestFrame = 0ns;
+        // A sanitizer takes a minute to send the small ones.
+        for (const auto end = Now() + 150s; Eval<int>("#heard") < 2 && Now() < end;) {
+            const auto start = Now();
+            Run("for i = 1, perFrame do\n"
+                "    local client = Socket.client  -- the connection's thread may end it meanwhile\n"
+                "    if not (client and client.Connected) then break end\n"
+                "    Socket:SendMessage(ByteBuffer(message))\n"
+                "end");
+            longestFrame = std::max(longestFrame, Now() - start);
+            peak = std::max(peak, ResidentBytes());
+            RunFrames();
+            Run("EventManager.instance:Update()");
+        }
+        EXPECT_THAT(Hear(2), ElementsAre("CLOSE", "ERROR " + std::string(SocketManager::kBacklogFull))) << size;
+        EXPECT_THAT(AwaitErrors(), ElementsAre("Error: Connection was closed by the server -> " +
+                                               std::string(SocketManager::kBacklogFull)));
+        // Without a bound the client kept gigabytes, and a frame took a second; with a bound on bytes alone, small
+        // messages cost three times what they should.
+        EXPECT_LT(peak - before, (128U << 20) + kSanitizerSlack) << size;
+        EXPECT_LT(longestFrame, 1s) << size;
+    }
+}
+
+TEST_F(SocketManagerThreads, ADrainThatHoldsRoomNeverEndsAHealthyNewConnection) {
+    AnsweringServer slow({.framing = AnsweringServer::Framing::Script, .bytesPerSecond = 256 << 10});
+    ConnectTo(slow);
+    Run("for i = 1, 62 do Socket:SendMessage(ByteBuffer(('s'):rep(2 ^ 20))) end; Socket:Close()");
+    EXPECT_THAT(Hear(1), ElementsAre("CLOSE"));
+
+    AnsweringServer healthy({.framing = AnsweringServer::Framing::Script});
+    ConnectTo(healthy);
+    Run("Socket:SendMessage(ByteBuffer(('h'):rep(12 * 2 ^ 20))); Socket:Close()");
+    EXPECT_THAT(Hear(1), ElementsAre("CLOSE"));
+    const AnsweringServer::Record ended = healthy.AwaitEnds(1).at(0);
+    EXPECT_EQ(ended.messages, std::vector<int>{12 << 20});
+    EXPECT_TRUE(ended.clean) << ended.how;
+    EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed script socket were dropped"),
+                                            HasSubstr("the open connection needs its room"))));
+}
+
+TEST_F(SocketManagerThreads, AFloodHoldsUpNoFrameAndIsHeardInOrderBeforeTheEnd) {
+    Connect();
+    Run("count = 0\n"
+        "EventManager.RemoveListener(Socket, SocketManager.SOCKET_DATA, 'test')\n"
+        "EventManager.AddListener(Socket, SocketManager.SOCKET_DATA, 'count', function(data)\n"
+        "    count = count + 1; assert(tonumber(data[1]:ToBytes()) == count)\n"
+        "end)\n"
+        "Looper.OnFrame(function() EventManager.instance:Update() end)");
+    // 16-byte messages, as fast as the client takes them, for three seconds; then the server hangs up.
+    auto flood = std::async(std::launch::async, [&] {
+        int sent = 0;
+        for (const auto end = Now() + 3s; Now() < end;) {
+            std::string messages;
+            for (int message = 0; message < 4096; ++message) messages += Message(Format("{0:16}", ++sent));
+            server_.Write(messages);
+        }
+        server_.HangUp();
+        return sent;
+    });
+    const std::size_t before = ResidentBytes();
+    std::size_t peak = before;
+    auto longestFrame = 0ns;
+    auto last = Now();
+    EXPECT_TRUE(RunUntil([&] {
+        longestFrame = std::max(longestFrame, Now() - last);
+        last = Now();
+        peak = std::max(peak, ResidentBytes());
+        return Eval<int>("#heard") >= 2;
+    }));
+    EXPECT_THAT(Hear(2), ElementsAre("CLOSE", "ERROR bytesRead < 1"));
+    EXPECT_EQ(Eval<int>("count"), flood.get());
+    EXPECT_THAT(AwaitErrors(), ElementsAre(HasSubstr("bytesRead < 1")));
+    // Without a bound on what waits, one frame lasted the whole flood.
+    EXPECT_LT(peak - before, (128U << 20) + kSanitizerSlack);
+    EXPECT_LT(longestFrame, 1s);
 }
 
 TEST_F(SocketManagerThreads, EachFailureClosesAndThenTellsWhy) {

@@ -6,6 +6,7 @@
 
 #include "app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/core/frame/Clock.h"
 
 namespace orvane {
@@ -76,20 +77,33 @@ bool EventManager::Trigger(const Context& context, const Name& eventName, const 
     return !listeners.empty();
 }
 
-bool EventManager::Dispatch(Context context, Name eventName, Data data) {
+bool EventManager::Dispatch(Context context, Name eventName, Data data, std::shared_ptr<void> token) {
     EventManager& bus = instance();
     const std::scoped_lock lock(bus.lockObject_);
     if (!bus.listenerTable_.contains(context)) return false;
-    bus.eventQueue_.push_back({std::move(context), std::move(eventName), std::move(data)});
+    bus.eventQueue_.push_back({std::move(context), std::move(eventName), std::move(data), std::move(token)});
+    ++bus.queued_;
+    // A listener's event is handled in the pass that runs it, and so, to keep the order, is all that came before.
+    if (bus.passes_ > 0 && engine::IsMainThread()) bus.ExtendPass();
     return true;
 }
 
 void EventManager::Update() {
     const float delta = engine::Clock::Delta();
-    for (float spent = 0; HasQueued();) {
+    {
+        const std::scoped_lock lock(lockObject_);
+        ExtendPass();
+        ++passes_;
+    }
+    const std::unique_ptr<EventManager, void (*)(EventManager*)> running(this, [](EventManager* bus) {
+        const std::scoped_lock lock(bus->lockObject_);
+        --bus->passes_;
+    });
+    for (float spent = 0;;) {
         if (LimitQueueProcesing && spent > QueueProcessTime) return;
-        const Event event = TakeEvent();
-        Trigger(event.context, event.name, event.data);
+        const std::optional<Event> event = TakeEvent();
+        if (!event) break;
+        Trigger(event->context, event->name, event->data);
         if (LimitQueueProcesing) spent += delta;
     }
 
@@ -108,15 +122,12 @@ EventManager::Listeners EventManager::ListenersOf(const Context& context, const 
     return event != events->second.end() ? event->second : Listeners();
 }
 
-bool EventManager::HasQueued() {
+std::optional<EventManager::Event> EventManager::TakeEvent() {
     const std::scoped_lock lock(lockObject_);
-    return !eventQueue_.empty();
-}
-
-EventManager::Event EventManager::TakeEvent() {
-    const std::scoped_lock lock(lockObject_);
+    if (taken_ == passEnd_) return std::nullopt;
     Event event = std::move(eventQueue_.front());
     eventQueue_.pop_front();
+    ++taken_;
     return event;
 }
 

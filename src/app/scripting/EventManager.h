@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -40,10 +41,13 @@ public:
 
     /// Calls the event's listeners now, in the order added; false when it has none.
     static bool Trigger(const Context& context, const Name& eventName, const Data& data = {});
-    /// Queues the event for `Update`; false when the context has no listener for any event.
-    static bool Dispatch(Context context, Name eventName, Data data = {});
+    /// Queues the event for `Update`; false when the context has no listener for any event. A native caller may give
+    /// a token, which the event holds until it has been triggered or dropped, so that the caller can count what waits.
+    static bool Dispatch(Context context, Name eventName, Data data = {}, std::shared_ptr<void> token = nullptr);
 
-    /// Triggers the queued events, also those queued meanwhile, and now and then drops the disposed listeners.
+    /// Triggers, in order, the events queued when it began and those that its listeners queue meanwhile, with those
+    /// that other threads queued before them; later ones wait for the next call, so that a thread which queues without
+    /// end cannot keep a frame from ending. Now and then it drops the disposed listeners.
     void Update() override;
 
     /// Seconds of frame time between two purges of disposed listeners, and since the last.
@@ -64,19 +68,27 @@ private:
         Context context;
         Name name;
         Data data;
+        std::shared_ptr<void> token;
     };
     using Listeners = std::vector<std::shared_ptr<EventReference>>;
 
     EventManager() = default;
 
     Listeners ListenersOf(const Context& context, const Name& eventName);
-    bool HasQueued();
-    Event TakeEvent();
+    /// Makes the running passes handle all that is queued now. Under the lock.
+    void ExtendPass() { passEnd_ = queued_; }
+    /// The next event of the running passes; none once they have handled all that is theirs.
+    std::optional<Event> TakeEvent();
     void Purge();
 
-    std::mutex lockObject_;  ///< guards the table and the queue, and is never held while a listener runs
+    std::mutex lockObject_;  ///< guards the rest, and is never held while a listener runs
     std::unordered_map<Context, std::map<Name, Listeners>> listenerTable_;  ///< holds no empty entry
     std::deque<Event> eventQueue_;
+    // Events are numbered from 1 in the order queued, so the front of the queue is the one after the last taken.
+    std::uint64_t queued_ = 0;
+    std::uint64_t taken_ = 0;
+    std::uint64_t passEnd_ = 0;  ///< the last event that the running passes handle
+    int passes_ = 0;             ///< running, one inside a listener of another
 };
 
 }  // namespace orvane

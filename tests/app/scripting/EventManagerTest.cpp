@@ -1,3 +1,6 @@
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
 
 #include "app/scripting/EventManager.h"
@@ -77,6 +80,22 @@ TEST_F(EventManagerTest, DispatchedEventsWaitForUpdate) {
     EXPECT_TRUE(Eval<bool>("bus.RemoveListener(context, 'fall', 'a') and not bus.Dispatch(context, 'fall')"));
 }
 
+TEST_F(EventManagerTest, AnEventHoldsItsTokenUntilItHasBeenTriggeredOrDropped) {
+    Run("bus.AddListener(context, 'hit', 'a', function() held = 'still held' end)");
+    const auto context = Eval<ScriptValue>("context");
+    auto queued = std::make_shared<int>();
+    auto dropped = std::make_shared<int>();
+    const std::weak_ptr<int> queuedToken = queued;
+    const std::weak_ptr<int> droppedToken = dropped;
+    EXPECT_TRUE(EventManager::Dispatch(context, "hit", {}, std::move(queued)));
+    EXPECT_FALSE(EventManager::Dispatch("nobody", "hit", {}, std::move(dropped)));
+    EXPECT_TRUE(droppedToken.expired());
+    RunFrames();
+    EXPECT_FALSE(queuedToken.expired());
+    EventManager::instance().Update();
+    EXPECT_TRUE(Eval<bool>("held == 'still held'") && queuedToken.expired());
+}
+
 TEST_F(EventManagerTest, TheLimitCountsEachEventAsAFrame) {
     RunFrames();
     Run("bus.AddListener(context, 'hit', 'a', ear ''); for i = 0, 9 do bus.Dispatch(context, 'hit', {i}) end\n"
@@ -128,6 +147,33 @@ TEST_F(EventManagerThreads, EveryEventOfEveryThreadArrivesInOrder) {
         });
     }
     EXPECT_TRUE(RunUntil([] { return Eval<int>("total") == kThreads * kEvents; }));
+}
+
+TEST_F(EventManagerThreads, AnUpdateEndsThoughAnotherThreadQueuesFasterThanTheListenersHandle) {
+    // Each event takes the listener 200 us, and another comes about every 70 us, for two seconds.
+    Run("count = 0\n"
+        "bus.AddListener(context, 'data', 'a', function(data)\n"
+        "    assert(data[1] == count + 1); count = count + 1\n"
+        "    local done = os.clock() + 0.0002; while os.clock() < done do end\n"
+        "end)");
+    const auto context = Eval<ScriptValue>("context");
+    std::atomic<int> queued = 0;
+    std::jthread flood([&](const std::stop_token& stop) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!stop.stop_requested() && std::chrono::steady_clock::now() < end) {
+            EventManager::Dispatch(context, "data", std::vector<ScriptValue>{++queued});
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    });
+    while (queued < 100) std::this_thread::yield();
+
+    for (int update = 0; update < 2; ++update) {
+        const auto start = std::chrono::steady_clock::now();
+        EventManager::instance().Update();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << update;
+    }
+    EXPECT_GE(Eval<int>("count"), 100);
+    EXPECT_LT(Eval<int>("count"), queued);
 }
 
 }  // namespace
