@@ -18,8 +18,7 @@ using engine::Log;
 using engine::ScriptValue;
 
 constexpr std::size_t kLengthSize = sizeof(std::int32_t);
-/// How long a backlog that has just begun, a drain by the scripts or a close may go unnoticed by the connection's
-/// thread.
+/// How long a backlog that has just begun, or a drain by the scripts, may go unnoticed by the connection's thread.
 constexpr std::chrono::milliseconds kLongestWait{20};
 /// Longer than a connection lasts: the open one never gives up on a server that is slow to read, and only the bound
 /// ends it.
@@ -182,7 +181,7 @@ void SocketManager::Exchange(TcpClient& client, const std::stop_token& stop) {
         const bool writing = !client.backlog_->Empty();
         if (reading || writing) {
             using enum TcpSocket::Until;
-            socket.Wait(reading && writing ? Either : reading ? Readable : Writable, kLongestWait);
+            socket.Wait(reading && writing ? Either : reading ? Readable : Writable, kLongestWait, stop);
         } else {
             engine::SleepFor(kLongestWait, stop);
         }

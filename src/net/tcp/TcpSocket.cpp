@@ -8,6 +8,8 @@
 #include <asio/ip/host_name.hpp>
 #include <asio/ip/tcp.hpp>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include "engine/core/values/Format.h"
 
@@ -82,9 +84,24 @@ struct TcpSocket::Parts {
         return outcome;
     }
 
+    pollfd Watched(Until until) {
+        pollfd watched{socket.native_handle(), 0, 0};
+        if (until != Until::Writable) watched.events |= POLLIN;
+        if (until != Until::Readable) watched.events |= POLLOUT;
+        return watched;
+    }
+
+    Parts() = default;
+    Parts(const Parts&) = delete;
+    Parts& operator=(const Parts&) = delete;
+    ~Parts() {
+        if (wake >= 0) close(wake);
+    }
+
     asio::io_context context;
     tcp::socket socket{context};
     asio::error_code outcome;
+    int wake = -1;  ///< an event that a stop request raises
 };
 
 TcpSocket::TcpSocket() : parts_(std::make_unique<Parts>()) {}
@@ -127,10 +144,20 @@ std::size_t TcpSocket::WriteAvailable(std::span<const std::string_view> pieces) 
 }
 
 void TcpSocket::Wait(Until until, std::chrono::milliseconds longest) {
-    pollfd watched{parts_->socket.native_handle(), 0, 0};
-    if (until != Until::Writable) watched.events |= POLLIN;
-    if (until != Until::Readable) watched.events |= POLLOUT;
+    pollfd watched = parts_->Watched(until);
     poll(&watched, 1, static_cast<int>(longest.count()));
+}
+
+void TcpSocket::Wait(Until until, std::chrono::milliseconds longest, const std::stop_token& stop) {
+    if (stop.stop_requested()) return;
+    // Made on first use, since most sockets never wait this way. A stop is for good, so nothing ever reads it.
+    if (parts_->wake < 0) parts_->wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    const std::stop_callback interrupt(stop, [wake = parts_->wake] {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+    });
+    pollfd watched[] = {parts_->Watched(until), {parts_->wake, POLLIN, 0}};
+    poll(watched, 2, static_cast<int>(longest.count()));
 }
 
 void TcpSocket::ShutDown() {

@@ -56,6 +56,8 @@ public:
     enum class Until { Readable, Writable, Either };
     /// Also returns when the connection has ended.
     void Wait(Until until, std::chrono::milliseconds longest);
+    /// Also returns at once when a stop is requested, which leaves the connection as it is. One thread at a time.
+    void Wait(Until until, std::chrono::milliseconds longest, const std::stop_token& stop);
 
     /// Ends the connection, and with it every wait. What the system has taken is still sent.
     void ShutDown();
