@@ -1,9 +1,6 @@
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <future>
-
-#include <unistd.h>
 
 #include "net/SocketManager.h"
 #include "support/AnsweringServer.h"
@@ -32,12 +29,6 @@ constexpr std::size_t kSanitizerSlack = 0;
 #else
 constexpr std::size_t kSanitizerSlack = 0;
 #endif
-
-std::size_t ResidentBytes() {
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
 
 std::string Message(std::string_view payload) {
     std::string frame;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -112,6 +113,12 @@ void LoopbackServer::Reset() {
 std::size_t CountThreadsAndDescriptors() {
     using Listing = std::filesystem::directory_iterator;
     return std::distance(Listing("/proc/self/task"), {}) + std::distance(Listing("/proc/self/fd"), {});
+}
+
+std::size_t ResidentBytes() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace orvane::test

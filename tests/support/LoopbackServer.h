@@ -56,5 +56,7 @@ private:
 
 /// How many threads and open descriptors this process has.
 std::size_t CountThreadsAndDescriptors();
+/// The memory of this process that is in use, in bytes.
+std::size_t ResidentBytes();
 
 }  // namespace orvane::test

@@ -1,10 +1,8 @@
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <future>
 #include <numeric>
 
-#include <unistd.h>
 #include <zlib.h>
 
 #include "app/ticks/TickManager.h"
@@ -46,12 +44,6 @@ std::string Deflated(std::string_view plain) {
 
 std::chrono::steady_clock::time_point Now() {
     return std::chrono::steady_clock::now();
-}
-
-std::size_t ResidentBytes() {
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 /// The next frame that is not a heartbeat.
