@@ -152,12 +152,6 @@ void ClosingConnections::Collect() {
     ForgetEnded();
 }
 
-std::size_t ClosingConnections::Count() {
-    const std::scoped_lock lock(mutex_);
-    ForgetEnded();
-    return deliveries_.size();
-}
-
 void ClosingConnections::ForgetEnded() {
     deliveries_.remove_if([](const auto& delivery) { return delivery->Ended(); });
 }

@@ -45,8 +45,6 @@ public:
     void Stop();
     /// Joins the threads of those that have ended.
     void Collect();
-    /// Those that are still open.
-    std::size_t Count();
 
 private:
     class Delivery;
