@@ -171,7 +171,7 @@ TEST_F(SocketManagerThreads, ADrainThatHoldsRoomNeverEndsAHealthyNewConnection) 
     const AnsweringServer::Record ended = healthy.AwaitEnds(1).at(0);
     EXPECT_EQ(ended.messages, std::vector<int>{12 << 20});
     EXPECT_TRUE(ended.clean) << ended.how;
-    EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed script socket were dropped"),
+    EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed script socket may not have arrived"),
                                             HasSubstr("the open connection needs its room"))));
 }
 

@@ -21,7 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kHeartbeat = 266;
-constexpr auto kLongestWait = 30s;
 
 int Checked(int result) {
     if (result < 0) throw std::system_error(errno, std::generic_category(), "the test's answering server");
@@ -88,12 +87,12 @@ AnsweringServer::~AnsweringServer() {
     close(listener_);
 }
 
-std::vector<AnsweringServer::Record> AnsweringServer::AwaitEnds(std::size_t count) {
+std::vector<AnsweringServer::Record> AnsweringServer::AwaitEnds(std::size_t count, std::chrono::seconds longest) {
     std::unique_lock lock(mutex_);
     const auto ended = [&] {
         return static_cast<std::size_t>(std::ranges::count_if(records_, &Record::ended)) >= count;
     };
-    if (!changed_.wait_for(lock, kLongestWait, ended)) throw std::runtime_error("the connections did not end");
+    if (!changed_.wait_for(lock, longest, ended)) throw std::runtime_error("the connections did not end");
     return {records_.begin(), records_.end()};
 }
 

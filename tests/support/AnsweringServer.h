@@ -13,7 +13,7 @@ namespace orvane::test {
 
 /// A TCP server on loopback that behaves as a real one does: it takes any number of connections, reads each on a
 /// thread of its own, answers every whole message that it reads, and closes once the client has ended its side. It
-/// tells how each connection ended. Its waits last half a minute at most.
+/// tells how each connection ended.
 class AnsweringServer {
 public:
     enum class Framing {
@@ -46,8 +46,9 @@ public:
 
     int Port() const { return port_; }
 
-    /// Waits until this many connections have ended, and answers them all in the order accepted.
-    std::vector<Record> AwaitEnds(std::size_t count);
+    /// Waits until this many connections have ended, and answers them all in the order accepted. Throws when they
+    /// have not ended within `longest`.
+    std::vector<Record> AwaitEnds(std::size_t count, std::chrono::seconds longest = std::chrono::seconds(30));
     /// How many connections it has accepted and not yet closed.
     std::size_t Open();
     /// How many whole messages it has read, on all connections.

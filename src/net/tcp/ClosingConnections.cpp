@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -13,6 +14,15 @@
 namespace orvane {
 
 using Clock = std::chrono::steady_clock;
+
+namespace {
+
+/// The line that tells of bytes that a connection gives up on.
+void TellOfDropped(std::size_t bytes, std::string_view connection, std::string_view cause) {
+    engine::Log::Warning("{0} bytes sent on {1} may not have arrived: {2}", bytes, connection, cause);
+}
+
+}  // namespace
 
 /// One closed connection, and the thread that delivers it.
 class ClosingConnections::Delivery {
@@ -29,13 +39,10 @@ public:
 
     /// Drops what is left to write, and ends the thread soon. Any thread.
     void GiveUp(std::string cause) {
-        {
-            const std::scoped_lock lock(mutex_);
-            if (cause_) return;
-            dropped_ = backlog_->Size();
-            cause_ = std::move(cause);
-        }
-        backlog_->Abandon();
+        const std::scoped_lock lock(mutex_);
+        if (cause_) return;
+        cause_ = std::move(cause);
+        dropped_ = backlog_->Abandon();
         thread_.request_stop();
     }
 
@@ -44,43 +51,68 @@ private:
     static constexpr std::chrono::milliseconds kLongestWait{100};
 
     void Run(const std::stop_token& stop) {
-        {
-            const std::stop_callback wake(stop, [this] { socket_->ShutDown(); });
-            try {
-                Deliver(stop);
-            } catch (const SocketError& error) {
-                GiveUp(error.what());
-            }
+        try {
+            Deliver(stop);
+        } catch (const SocketError& error) {
+            GiveUp(error.what());
         }
         const std::scoped_lock lock(mutex_);
-        const bool dropping = cause_ && dropped_ > 0;
-        // The system then drops what it had taken too, rather than send a frame cut short after the socket has gone;
-        // all of it that was written it still sends.
-        if (dropping) socket_->Abort();
-        socket_ = nullptr;  // at once, so that the descriptors of ended connections do not wait for the main thread
-        if (dropping) {
-            engine::Log::Warning("{0} bytes sent on a closed {1} were dropped: {2}", dropped_, owner_.what_, *cause_);
+        // What the system holds goes with the reset too, rather than follow a frame cut short after the socket has
+        // gone; a connection that failed holds nothing.
+        const std::size_t dropped = cause_ ? dropped_ + Unacknowledged() : 0;
+        if (dropped > 0) {
+            TellOfDropped(dropped, "a closed " + owner_.what_, *cause_);
+            socket_->Abort();
         }
+        socket_ = nullptr;  // at once, so that the descriptors of ended connections do not wait for the main thread
         ended_ = true;
     }
 
     void Deliver(const std::stop_token& stop) {
         const Clock::time_point end = start_ + kLongestLife;
-        while (!backlog_->Empty() && !stop.stop_requested()) {
-            if (Clock::now() > end) {
+        Clock::time_point lastProgress = start_;  // what stalled before the close counts from the close
+        std::size_t undelivered = Undelivered();
+        while (!stop.stop_requested()) {
+            Discard();
+            backlog_->Write(*socket_);
+            if (!shut_ && backlog_->Empty()) {
+                socket_->ShutDownSending();
+                shut_ = true;
+            }
+            if (shut_ && !reading_ && socket_->Unacknowledged() == 0) return;  // delivered, and ended both ways
+
+            const Clock::time_point now = Clock::now();
+            if (const std::size_t left = Undelivered(); left < undelivered) {
+                lastProgress = now;
+                undelivered = left;
+            }
+            if (undelivered > 0 && now - lastProgress > owner_.stall_) {
+                return GiveUp(std::make_error_code(std::errc::timed_out).message());
+            }
+            if (now > end) {
                 return GiveUp(engine::Format("it was not delivered within {0} s", kLongestLife.count()));
             }
-            socket_->Wait(reading_ ? TcpSocket::Until::Either : TcpSocket::Until::Writable, kLongestWait);
-            Discard();
-            backlog_->Write(*socket_, owner_.stall_);
+            Await(stop);
         }
-        if (stop.stop_requested()) return;
-        socket_->ShutDownSending();
-        const Clock::time_point lingerEnd = std::min(end, Clock::now() + kLinger);
-        while (reading_ && !stop.stop_requested() && Clock::now() < lingerEnd) {
-            socket_->Wait(TcpSocket::Until::Readable, kLongestWait);
-            Discard();
+    }
+
+    /// Waits for the socket to take more or for the peer to speak, and otherwise only for the time to look again.
+    void Await(const std::stop_token& stop) {
+        const bool writing = !backlog_->Empty();
+        if (!writing && !reading_) {
+            engine::SleepFor(kLongestWait, stop);
+            return;
         }
+        using enum TcpSocket::Until;
+        socket_->Wait(writing && reading_ ? Either : writing ? Writable : Readable, kLongestWait, stop);
+    }
+
+    /// The bytes that the peer may not have yet: the backlog's, and those that the system holds.
+    std::size_t Undelivered() const { return backlog_->Size() + Unacknowledged(); }
+    /// Those that the system holds, less the end of the stream.
+    std::size_t Unacknowledged() const {
+        const std::size_t held = socket_->Unacknowledged();
+        return shut_ && held > 0 ? held - 1 : held;
     }
 
     /// Reads what the peer has sent, so that a peer which waits for its writes to be read goes on reading.
@@ -97,12 +129,13 @@ private:
     const Clock::time_point start_ = Clock::now();
     std::unique_ptr<TcpSocket> socket_;  ///< the thread's
     std::unique_ptr<SendBacklog> backlog_;
+    bool shut_ = false;    ///< the sending side; the thread's
     bool reading_ = true;  ///< until the peer's end; the thread's
     std::vector<char> scratch_ = std::vector<char>(16 << 10);
 
     std::mutex mutex_;
     std::optional<std::string> cause_;  ///< why it was given up
-    std::size_t dropped_ = 0;
+    std::size_t dropped_ = 0;           ///< of the backlog, when it was given up
     std::atomic<bool> ended_ = false;
     std::jthread thread_ = engine::StartThread([this](const std::stop_token& stop) { Run(stop); });  ///< last
 };
@@ -125,6 +158,13 @@ void ClosingConnections::Add(std::unique_ptr<TcpSocket> socket, std::unique_ptr<
         open[index]->GiveUp(engine::Format("{0} connections closed after it are being delivered", kMaxClosing));
     }
     deliveries_.push_back(std::make_unique<Delivery>(*this, std::move(socket), std::move(backlog)));
+}
+
+void ClosingConnections::EndAtOnce(TcpSocket& socket, SendBacklog& backlog, std::string_view cause) const {
+    const std::size_t dropped = backlog.Abandon();
+    if (dropped == 0) return socket.ShutDown();
+    TellOfDropped(dropped + socket.Unacknowledged(), "the " + what_, cause);
+    socket.Reset();
 }
 
 bool ClosingConnections::MakeRoom() {

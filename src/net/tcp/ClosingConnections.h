@@ -14,21 +14,22 @@
 namespace orvane {
 
 /// The connections of one client that were closed while up, each still delivering what it accepted before its socket
-/// closes: it writes its backlog, shuts its sending side, and reads and drops what the peer sends until the peer ends
-/// its side too. So the peer reads every byte and then a clean end, never a reset, and a new connection waits for
-/// none of it.
+/// closes: it writes its backlog, shuts its sending side, and reads and drops what the peer sends until the peer has
+/// acknowledged every byte and ended its side too. So the peer reads every byte and then a clean end, never a reset,
+/// and a new connection waits for none of it.
 ///
-/// Each has a thread of its own, and gives up, dropping what it has not written with a warning line, when the system
-/// takes nothing of it for the stall time; when it is still writing `kLongestLife` after its close; when `kMaxClosing`
-/// connections were closed after it; when the open connection needs the room that it holds; or when the game closes.
-/// One whose peer has not ended `kLinger` after the last byte, or `kLongestLife` after its close, is closed then.
+/// Each has a thread of its own. What it has yet to deliver is its backlog and what the system holds unacknowledged;
+/// it gives up on that when it has not shrunk for the stall time since the close or since it last shrank; when it is
+/// not all acknowledged `kLongestLife` after the close; when `kMaxClosing` connections were closed after it; when the
+/// open connection needs the room that it holds; or when the game closes. Giving up on bytes resets the connection,
+/// with a warning line that says how many may not have arrived. One whose peer has acknowledged all but not ended its
+/// side within `kLongestLife` is closed then.
 ///
-/// Main thread, but for `MakeRoom`.
+/// Main thread, but for `MakeRoom` and `EndAtOnce`.
 class ClosingConnections {
 public:
     static constexpr std::size_t kMaxClosing = 4;
     static constexpr std::chrono::seconds kLongestLife{30};
-    static constexpr std::chrono::seconds kLinger{5};
 
     /// `what` names the connections in the warning lines.
     ClosingConnections(std::string_view what, std::chrono::milliseconds stall);
@@ -38,6 +39,10 @@ public:
 
     /// Takes over a connection that was up and has not failed, with what it has yet to write.
     void Add(std::unique_ptr<TcpSocket> socket, std::unique_ptr<SendBacklog> backlog);
+    /// Ends a connection that will not deliver what waits, for `cause`: it drops the backlog, and when that leaves a
+    /// frame cut short, resets the connection and says how many bytes may not have arrived. Otherwise the peer gets
+    /// all that was written, then a clean end. Any thread.
+    void EndAtOnce(TcpSocket& socket, SendBacklog& backlog, std::string_view cause) const;
     /// Gives up on the oldest connection that holds room in the allowance, and answers whether there was one. Any
     /// thread.
     bool MakeRoom();

@@ -45,8 +45,10 @@ bool SendBacklog::Send(TcpSocket& socket, std::string frame) {
         if (written == frame.size()) return true;
         lastProgress_ = Clock::now();  // the wait begins
     }
-    // When the socket took a part of a frame that does not fit, only the end of the connection mends the cut.
-    return Keep(std::move(frame), written);
+    const std::size_t rest = frame.size() - written;
+    if (Keep(std::move(frame), written)) return true;
+    if (written > 0) refused_ = rest;
+    return false;
 }
 
 bool SendBacklog::Keep(std::string frame, std::size_t offset) {
@@ -74,7 +76,7 @@ bool SendBacklog::Keep(std::string frame, std::size_t offset) {
     return true;
 }
 
-void SendBacklog::Write(TcpSocket& socket, std::chrono::milliseconds stall) {
+void SendBacklog::Write(TcpSocket& socket, std::optional<std::chrono::milliseconds> stall) {
     for (;;) {
         std::size_t offered = 0;
         {
@@ -104,18 +106,20 @@ void SendBacklog::Write(TcpSocket& socket, std::chrono::milliseconds stall) {
         if (abandoned_) return Forget();
         if (written > 0) {
             Consume(written);
-        } else if (Clock::now() - lastProgress_ >= stall) {
+        } else if (stall && Clock::now() - lastProgress_ >= *stall) {
             throw SocketError(std::make_error_code(std::errc::timed_out).message());
         }
         if (written < offered) return;  // the socket is full
     }
 }
 
-void SendBacklog::Abandon() {
+std::size_t SendBacklog::Abandon() {
     const std::scoped_lock lock(mutex_);
+    if (abandoned_) return 0;
     abandoned_ = true;
     allowance_.Give(std::exchange(held_, 0));
     if (!writing_) Forget();
+    return std::exchange(size_, 0) + std::exchange(refused_, 0);
 }
 
 bool SendBacklog::Empty() const {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,14 +56,16 @@ public:
     ~SendBacklog();
 
     /// Writes what the socket takes at once of a frame that nothing waits before, and keeps the rest. Answers false,
-    /// and writes and keeps nothing, when what it would keep does not fit in the allowance. Throws `SocketError`.
+    /// and keeps nothing, when what it would keep does not fit in the allowance: the socket may then have taken the
+    /// start of the frame, which only the end of the connection mends. Throws `SocketError`.
     bool Send(TcpSocket& socket, std::string frame);
     /// Writes what the socket takes of what waits. Throws `SocketError` when the socket fails, or when it has taken
-    /// nothing for `stall` since the backlog began to wait or last moved.
-    void Write(TcpSocket& socket, std::chrono::milliseconds stall);
+    /// nothing for `stall` since the backlog began to wait or last moved; without a stall it waits as long as asked.
+    void Write(TcpSocket& socket, std::optional<std::chrono::milliseconds> stall = std::nullopt);
     /// Sends and writes nothing from now on, and gives back the room at once; the memory goes as soon as the writer
-    /// is out of its call.
-    void Abandon();
+    /// is out of its call. Answers how many bytes it drops: what waits, and the rest of a frame that `Send` refused
+    /// after the socket had taken its start. When that is not 0, the bytes written end inside a frame.
+    std::size_t Abandon();
 
     /// Nothing waits, or nothing ever will be written.
     bool Empty() const;
@@ -96,7 +99,8 @@ private:
     std::deque<Piece> pieces_;
     std::size_t offset_ = 0;  ///< how much of the first piece has been written
     std::size_t size_ = 0;
-    std::size_t held_ = 0;  ///< of the allowance, by all the pieces
+    std::size_t held_ = 0;     ///< of the allowance, by all the pieces
+    std::size_t refused_ = 0;  ///< the rest of a frame that was refused after its start was written
     Clock::time_point lastProgress_;
     bool abandoned_ = false;
     bool writing_ = false;

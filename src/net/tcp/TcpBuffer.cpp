@@ -116,16 +116,22 @@ void TcpBuffer::Clear() {
     highestStamps_.clear();
 }
 
-void TcpBuffer::TryGetSocketData(TcpSocket& socket) {
+std::size_t TcpBuffer::TryGetSocketData(TcpSocket& socket) {
+    std::size_t taken = 0;
     while (tcp_.isConnected() && tcp_.Accepting()) {
-        if (unread_.empty()) unread_ = {received_.data(), socket.ReadAvailable(received_)};
-        if (unread_.empty()) return;
+        if (unread_.empty()) {
+            unread_ = {received_.data(), socket.ReadAvailable(received_)};
+            taken += unread_.size();
+        }
+        if (unread_.empty()) break;
         Consume(unread_);
     }
+    return taken;
 }
 
 void TcpBuffer::Consume(std::string_view& bytes) {
-    while (Gather(head_, HEAD_SIZE, bytes) && Gather(body_, BodySize(), bytes)) HandOver();
+    // Asked before each frame, since one read holds thousands of small frames, or a few that inflate to megabytes.
+    while (tcp_.Accepting() && Gather(head_, HEAD_SIZE, bytes) && Gather(body_, BodySize(), bytes)) HandOver();
 }
 
 std::size_t TcpBuffer::BodySize() const {
@@ -141,6 +147,7 @@ void TcpBuffer::HandOver() {
     std::string body = std::exchange(body_, {});
     head_.clear();
 
+    tcp_.Heard();
     if (!AcceptStamp(cmd, stamp)) return;
     if (body.empty()) return tcp_.EnqueueEvent(cmd, stamp, std::nullopt);
     Encrypt(cmd, stamp, body);

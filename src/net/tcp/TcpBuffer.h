@@ -22,8 +22,11 @@ class FrameReceiver {
 public:
     virtual ~FrameReceiver() = default;
     virtual bool isConnected() const = 0;
-    /// Whether it takes more frames now. While it does not, the reader leaves them in the socket.
+    /// Whether it takes another frame now. While it does not, the reader leaves the frames where they are, in its
+    /// buffer or in the socket, and asks again before each.
     virtual bool Accepting() const { return true; }
+    /// A whole frame has arrived, whether it is then accepted, dropped for its stamp, or cannot be inflated.
+    virtual void Heard() {}
     /// Takes an accepted frame, unscrambled and inflated.
     virtual void EnqueueEvent(int cmd, int stamp, FrameBody body) = 0;
 };
@@ -66,9 +69,10 @@ public:
     /// Forgets the stamps and any part of a frame, for a new connection.
     void Clear();
 
-    /// Hands over every whole frame that has arrived, as long as the owner accepts them, and never waits. After an
-    /// `InflateError` the next call goes on with the next frame; a `SocketError` is the end of the connection.
-    void TryGetSocketData(TcpSocket& socket);
+    /// Hands over every whole frame that has arrived, as long as the owner accepts them, and never waits. Answers how
+    /// many bytes it took from the socket. After an `InflateError` the next call goes on with the next frame; a
+    /// `SocketError` is the end of the connection.
+    std::size_t TryGetSocketData(TcpSocket& socket);
     /// The same for bytes that came another way. Those that it has used are taken off `bytes`, even when it throws.
     void Consume(std::string_view& bytes);
 

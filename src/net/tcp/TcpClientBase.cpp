@@ -1,5 +1,6 @@
 #include "net/tcp/TcpClientBase.h"
 
+#include <algorithm>
 #include <atomic>
 #include <system_error>
 #include <utility>
@@ -30,9 +31,10 @@ std::optional<std::chrono::milliseconds> TcpClientBase::Stopwatch::Stop() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start);
 }
 
-bool TcpClientBase::Stopwatch::StopIfLongerThan(std::chrono::milliseconds time) {
+bool TcpClientBase::Stopwatch::StopIfSilentFor(std::chrono::milliseconds time, SteadyClock::time_point heard) {
     SteadyClock::time_point start = start_;
-    return start != kStopped && SteadyClock::now() - start > time && start_.compare_exchange_strong(start, kStopped);
+    return start != kStopped && SteadyClock::now() - std::max(start, heard) > time &&
+           start_.compare_exchange_strong(start, kStopped);
 }
 
 TcpClientBase::TcpClientBase(Lines lines)
@@ -131,10 +133,12 @@ void TcpClientBase::EndConnection(bool deliver) {
     connectThread_ = {};
     const bool wasUp = connected_.exchange(false);
     receiveThread_ = {};
-    if (deliver && wasUp) {
+    if (wasUp && deliver) {
         closing_.Add(std::move(socket_), std::move(backlog_));
+    } else if (wasUp) {
+        closing_.EndAtOnce(*socket_, *backlog_, "the game is closing");
     } else if (socket_) {
-        socket_->ShutDown();
+        socket_->ShutDown();  // nothing, when its failure has reset it
     }
     socket_ = nullptr;
     backlog_ = nullptr;
@@ -190,8 +194,7 @@ void TcpClientBase::Disconnect(std::string cause) {
     disconnectCause_ = std::move(cause);
     connectStatus_ = ConnectStatus::Idle;
     isNetBreaking_ = true;
-    backlog_->Abandon();
-    socket_->ShutDown();
+    closing_.EndAtOnce(*socket_, *backlog_, disconnectCause_);
 }
 
 void TcpClientBase::OnTimerHandler() {
@@ -206,7 +209,7 @@ void TcpClientBase::OnTimerHandler() {
         return;
     }
     HandOverEvents();
-    if (replyStopwatch_.StopIfLongerThan(HEARTBEAT_DELAY)) Disconnect("timeOut");
+    if (replyStopwatch_.StopIfSilentFor(HEARTBEAT_DELAY, lastArrival_)) Disconnect("timeOut");
 }
 
 void TcpClientBase::HandOverEvents() {
@@ -249,8 +252,11 @@ void TcpClientBase::HandOver(NetStatusEvent& status) {
     if (netStatuCallBack) netStatuCallBack(status.type, "");
 }
 
-void TcpClientBase::EnqueueEvent(int cmd, int stamp, FrameBody body) {
+void TcpClientBase::Heard() {
     if (const auto waited = replyStopwatch_.Stop()) netDelay_ = static_cast<int>(waited->count());
+}
+
+void TcpClientBase::EnqueueEvent(int cmd, int stamp, FrameBody body) {
     const std::scoped_lock lock(eventMutex_);
     auto frame = ObjectPool::GetInstance<NetDataEvent>();
     frame->Init(cmd, stamp, std::move(body));
@@ -279,7 +285,8 @@ void TcpClientBase::Receive() {
     const std::scoped_lock lock(readMutex_);
     while (true) {
         try {
-            return reader_.TryGetSocketData(*socket_);
+            if (reader_.TryGetSocketData(*socket_) > 0) lastArrival_ = SteadyClock::now();
+            return;
         } catch (const InflateError& error) {
             engine::Log::Error(error.what());
         } catch (const std::exception& error) {

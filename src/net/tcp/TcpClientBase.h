@@ -39,7 +39,8 @@ namespace orvane {
 class TcpClientBase : public EventDispatcher, public FrameReceiver {
 public:
     static constexpr std::chrono::milliseconds CONNECT_TIMEOUT{5000};
-    /// How long the server may stay silent after a connect or a request, and how long a write may make no progress.
+    /// How long the server may stay silent while it owes an answer, to a connect or a request: so long as the bytes of
+    /// a frame keep arriving, however slowly, it is not silent. Also how long a write may make no progress.
     static constexpr std::chrono::milliseconds HEARTBEAT_DELAY{15000};
     static constexpr int HEAD_SIZE = TcpBuffer::HEAD_SIZE;
     static constexpr int kHeartbeatCommand = 266;
@@ -53,7 +54,7 @@ public:
 
     bool isConnected() const override { return connected_; }
     bool Accepting() const override;
-    /// Milliseconds from the first unanswered send, or the start of the connect, to the next frame.
+    /// Milliseconds from the first unanswered send, or the start of the connect, to the next whole frame.
     int netDelay() const { return netDelay_; }
     /// The cause of the last disconnect; empty after a failed connect.
     std::string disConnectMsg() const;
@@ -115,7 +116,8 @@ private:
         void StartUnlessRunning();
         /// Answers the time that it ran for; none when it was not running.
         std::optional<std::chrono::milliseconds> Stop();
-        bool StopIfLongerThan(std::chrono::milliseconds time);
+        /// Stops it when it has run for longer than `time` since it started or since `heard`, whichever is later.
+        bool StopIfSilentFor(std::chrono::milliseconds time, SteadyClock::time_point heard);
 
     private:
         static constexpr SteadyClock::time_point kStopped = SteadyClock::time_point::min();
@@ -139,6 +141,7 @@ private:
     void HandOver(NetStatusEvent& status);
     /// What a frame that waits for the main thread holds in memory.
     static std::size_t HeldBy(const FrameBody& body);
+    void Heard() override;
     void EnqueueEvent(int cmd, int stamp, FrameBody body) override;
     void EnqueueStatus(std::string_view status);
 
@@ -164,6 +167,7 @@ private:
     std::atomic<ConnectStatus> connectStatus_ = ConnectStatus::Idle;
     SteadyClock::time_point connectStart_;
     Stopwatch replyStopwatch_;
+    std::atomic<SteadyClock::time_point> lastArrival_;  ///< of any byte, on the receive thread
     std::atomic<int> netDelay_ = 0;
     int stamp_ = 1;
     int passesSinceHeartbeat_ = 0;  ///< runs on from one connection to the next

@@ -1,5 +1,7 @@
 #include "net/tcp/TcpSocket.h"
 
+#include <algorithm>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <utility>
@@ -7,8 +9,10 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/host_name.hpp>
 #include <asio/ip/tcp.hpp>
+#include <linux/sockios.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "engine/core/values/Format.h"
@@ -102,11 +106,15 @@ struct TcpSocket::Parts {
     tcp::socket socket{context};
     asio::error_code outcome;
     int wake = -1;  ///< an event that a stop request raises
+    std::atomic<bool> reset = false;
 };
 
 TcpSocket::TcpSocket() : parts_(std::make_unique<Parts>()) {}
 
-TcpSocket::~TcpSocket() = default;
+TcpSocket::~TcpSocket() {
+    // A socket closed by its destruction drops the setting that makes the close a reset.
+    if (parts_->reset) Abort();
+}
 
 void TcpSocket::Connect(const Target& target, const std::stop_token& stop) {
     if (!std::in_range<std::uint16_t>(target.port)) throw SocketError(engine::Format("Not a port: {0}", target.port));
@@ -160,14 +168,28 @@ void TcpSocket::Wait(Until until, std::chrono::milliseconds longest, const std::
     poll(watched, 2, static_cast<int>(longest.count()));
 }
 
+std::size_t TcpSocket::Unacknowledged() const {
+    int bytes = 0;
+    if (!parts_->socket.is_open() || ioctl(parts_->socket.native_handle(), SIOCOUTQ, &bytes) != 0) return 0;
+    return static_cast<std::size_t>(std::max(bytes, 0));
+}
+
 void TcpSocket::ShutDown() {
     asio::error_code alreadyEnded;
-    parts_->socket.shutdown(tcp::socket::shutdown_both, alreadyEnded);
+    if (!parts_->reset) parts_->socket.shutdown(tcp::socket::shutdown_both, alreadyEnded);
 }
 
 void TcpSocket::ShutDownSending() {
     asio::error_code alreadyEnded;
-    parts_->socket.shutdown(tcp::socket::shutdown_send, alreadyEnded);
+    if (!parts_->reset) parts_->socket.shutdown(tcp::socket::shutdown_send, alreadyEnded);
+}
+
+void TcpSocket::Reset() {
+    asio::error_code alreadyClosed;
+    parts_->reset = true;
+    parts_->socket.set_option(tcp::socket::linger(true, 0), alreadyClosed);
+    // Ending the reading wakes what waits for it, and sends the peer nothing; the close then sends the reset.
+    parts_->socket.shutdown(tcp::socket::shutdown_receive, alreadyClosed);
 }
 
 void TcpSocket::Abort() {

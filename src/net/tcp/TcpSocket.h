@@ -59,10 +59,18 @@ public:
     /// Also returns at once when a stop is requested, which leaves the connection as it is. One thread at a time.
     void Wait(Until until, std::chrono::milliseconds longest, const std::stop_token& stop);
 
+    /// What the system has taken and the peer has not acknowledged, in bytes: what the peer may not have yet. After
+    /// `ShutDownSending` it counts one more until the peer has acknowledged the end too. 0 once the socket has failed.
+    std::size_t Unacknowledged() const;
+
     /// Ends the connection, and with it every wait. What the system has taken is still sent.
     void ShutDown();
     /// Ends what this side sends, once the system has sent what it took. The peer may go on sending.
     void ShutDownSending();
+    /// Ends the connection so that the peer sees a reset, never a clean end, and drops what the system has not sent:
+    /// for a connection left with a frame cut short. Reads end at once; the descriptor closes, with the reset, when
+    /// the socket is destroyed. Nothing is sent after it. Any thread.
+    void Reset();
     /// Closes the socket at once, and drops what the system has not sent: the peer sees a reset.
     void Abort();
 

@@ -213,6 +213,42 @@ TEST_P(GameClientThreads, ASilentServerIsLeftFifteenSecondsAfterTheLatestConnect
     EXPECT_EQ(Eval<std::string>("Net.disConnectMsg"), "timeOut");
 }
 
+TEST_P(GameClientThreads, AnAnswerThatArrivesSlowlyIsNotSilence) {
+    // A frame of 300 KB at 15 KB a second, as over a weak mobile link: it takes 20 s, longer than the time-out.
+    Connect();
+    Run("Net.SendMessage(5, 'ask')");
+    ASSERT_THAT(ReadRequest(server_), Optional(GameFrame{5, 2, "ask"}));
+    const std::string answer = GameFrame{6, 0, std::string(300'000, 'a')}.Wire();
+    std::atomic<bool> dripping = true;
+    auto drip = std::async(std::launch::async, [&] {
+        for (std::size_t sent = 0; dripping && sent < answer.size(); sent += 1500) {
+            server_.Write(std::string_view(answer).substr(sent, 1500));
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    Run("function SocketClientLua.DataIn(cmd, body) heard[#heard + 1] = cmd .. ':' .. #body end");
+    const std::vector<std::string> heard = [&] {
+        EXPECT_TRUE(RunUntil([&] { return Eval<int>("#heard") > 0; }, 40s));
+        return Eval<std::vector<std::string>>("heard");
+    }();
+    dripping = false;
+    drip.get();
+    EXPECT_THAT(heard, ElementsAre("6:300000")) << Eval<std::string>("Net.disConnectMsg");
+    EXPECT_GE(Eval<int>("Net.netDelay"), 19'000);  // at the whole frame
+    EXPECT_TRUE(Eval<bool>("Net.IsConnected()"));
+}
+
+TEST_P(GameClientThreads, AFrameThatCannotBeInflatedStillAnswers) {
+    const auto start = Now();
+    Connect();
+    server_.Write(GameFrame{4, 0, "not zlib"}.Wire(true));
+    ASSERT_TRUE(RunUntil([&] { return !TakeErrors().empty(); }));
+    // The connect was answered, so nothing is owed: a server may stay silent for as long as it likes.
+    ASSERT_TRUE(RunUntil([&] { return Now() - start > TcpClientBase::HEARTBEAT_DELAY + 2s; }));
+    EXPECT_TRUE(Eval<bool>("Net.IsConnected()")) << Eval<std::string>("Net.disConnectMsg");
+    EXPECT_THAT(Hear(0), IsEmpty());
+}
+
 TEST_P(GameClientThreads, TheHeartbeatNeverLandsInsideARequest) {
     Connect();
     // Requests are kept waiting in the socket nearly all the time: the direct kind's large ones behind a slow reader,
@@ -388,7 +424,9 @@ TEST_P(GameClientThreads, HundredsOfConnectionsLeaveNothingBehind) {
         ASSERT_THAT(Hear(1), ElementsAre("connection_succeed"));
     }
     Run("Net.Close()");
-    EXPECT_TRUE(RunUntil([&] { return CountThreadsAndDescriptors() <= before; }));
+    // The server never ends the connections that it has not taken, so each lingers for its whole life.
+    EXPECT_TRUE(
+        RunUntil([&] { return CountThreadsAndDescriptors() <= before; }, ClosingConnections::kLongestLife + 10s));
 }
 
 /// The direct kind, whose requests are in the socket's backlog as soon as they are sent.
@@ -433,7 +471,7 @@ TEST_P(GameClientClosingThreads, AClosedConnectionGivesUpOnWhatItCannotWrite) {
         std::vector<std::string> lines;
         ASSERT_TRUE(RunUntil([&] {
             for (std::string& line : TakeLines()) lines.push_back(std::move(line));
-            return !lines.empty() && lines.back().find("were dropped") != std::string::npos;
+            return !lines.empty() && lines.back().find("may not have arrived") != std::string::npos;
         })) << cause;
         EXPECT_THAT(lines.back(), AllOf(HasSubstr("bytes sent on a closed game connection"), HasSubstr(cause)));
         if (cause == "timed out") {
@@ -487,6 +525,80 @@ TEST_P(GameClientDeliveryThreads, WhatWasSentBeforeCloseArrivesWholeAndThenAClea
     }
 }
 
+TEST_P(GameClientDeliveryThreads, AServerThatReadsSecondsAfterTheCloseGetsAllOrIsResetWithALine) {
+    // Two begin to read within the stall time, and get every request; one begins later, and is given up on.
+    AnsweringServer small({.delay = 7s});
+    AnsweringServer medium({.delay = 7s});
+    AnsweringServer late({.delay = 20s});
+    for (const auto& [server, size] : {std::pair{&small, 16 << 10}, {&medium, 64 << 10}, {&late, 1 << 20}}) {
+        ConnectTo(*server);
+        Send(12, size);
+        Run("Net.Close()");
+    }
+    for (AnsweringServer* server : {&small, &medium}) {
+        const AnsweringServer::Record ended = server->AwaitEnds(1).at(0);
+        EXPECT_EQ(ended.messages, Commands(12));
+        EXPECT_TRUE(ended.clean) << ended.how;
+    }
+    const AnsweringServer::Record cut = late.AwaitEnds(1).at(0);
+    EXPECT_LT(cut.messages.size(), 12u);
+    EXPECT_EQ(cut.how, "Connection reset by peer");
+    EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed game connection may not have arrived"),
+                                            HasSubstr("timed out"))));
+}
+
+TEST_P(GameClientDeliveryThreads, AServerThatReadsSlowlyGetsWhatItCanForHalfAMinuteAndTheRestIsTold) {
+    // 100 KB a second, answering each request: 4 MiB would take 42 s.
+    AnsweringServer slow({.bytesPerSecond = 100'000});
+    ConnectTo(slow);
+    Send(64, 64 << 10);
+    Run("Net.Close()");
+    const auto closed = Now();
+    const AnsweringServer::Record ended = slow.AwaitEnds(1, ClosingConnections::kLongestLife + 10s).at(0);
+    // It was reset 5 s after the backlog had been written, while the system still held megabytes.
+    EXPECT_GE(Now() - closed, ClosingConnections::kLongestLife);
+    EXPECT_LT(ended.messages.size(), 64u);
+    EXPECT_EQ(ended.how, "Connection reset by peer");
+    const std::vector<std::string> lines = TakeLines();
+    const auto told = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.find(
+                   "bytes sent on a closed game connection may not have arrived: it was not delivered within "
+                   "30 s") != std::string::npos;
+    });
+    ASSERT_NE(told, lines.end());
+    // All that the server had not read, but for what its system held, and the message that it was reading.
+    const std::size_t unread = (64 - ended.messages.size()) * ((64 << 10) + 13);
+    EXPECT_GE(std::stoul(*told), unread - (68 << 10)) << *told;
+}
+
+TEST_P(GameClientDeliveryThreads, AConnectionEndedWithAFrameCutShortIsResetAndSaysSo) {
+    // Servers busy for longer than the test, so that the system holds the start of a request that it cannot send.
+    AnsweringServer full({.delay = 20s});
+    AnsweringServer quitting({.delay = 20s});
+    ConnectTo(full);
+    // The queued kind frames requests as the socket takes them, so its bound is reached with nothing cut.
+    if (GetParam() == kDirect) {
+        Run("request = ('r'):rep(2 ^ 20); for i = 1, 80 do if Net.IsConnected() then Net.SendMessage(i, request) end "
+            "end");
+        EXPECT_THAT(Hear(1), ElementsAre("disconnect"));
+        EXPECT_EQ(Eval<std::string>("Net.disConnectMsg"), TcpClientBase::kBacklogFull);
+    }
+
+    ConnectTo(quitting);
+    Send(12, 1 << 20);
+    engine::FrameLoop::Shutdown();  // without a close
+    const auto told = [](std::string_view cause) {
+        return Contains(AllOf(HasSubstr("bytes sent on the game connection may not have arrived"), HasSubstr(cause)));
+    };
+    const std::vector<std::string> lines = TakeLines();
+    EXPECT_EQ(quitting.AwaitEnds(1).at(0).how, "Connection reset by peer");
+    EXPECT_THAT(lines, told("the game is closing"));
+    if (GetParam() == kDirect) {
+        EXPECT_EQ(full.AwaitEnds(1).at(0).how, "Connection reset by peer");
+        EXPECT_THAT(lines, told(TcpClientBase::kBacklogFull));
+    }
+}
+
 TEST_P(GameClientDeliveryThreads, AClosedConnectionGivesItsRoomToTheOpenOne) {
     AnsweringServer slow({.bytesPerSecond = 256 << 10});
     ConnectTo(slow);
@@ -501,8 +613,10 @@ TEST_P(GameClientDeliveryThreads, AClosedConnectionGivesItsRoomToTheOpenOne) {
     EXPECT_TRUE(Eval<bool>("Net.IsConnected()")) << Eval<std::string>("Net.disConnectMsg");
     Run("Net.Close()");
     EXPECT_EQ(healthy.AwaitEnds(1).at(0).messages, Commands(1));
-    EXPECT_LT(slow.AwaitEnds(1).at(0).messages.size(), 62u);
-    EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed game connection were dropped"),
+    const AnsweringServer::Record cut = slow.AwaitEnds(1).at(0);
+    EXPECT_LT(cut.messages.size(), 62u);
+    EXPECT_EQ(cut.how, "Connection reset by peer");
+    EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed game connection may not have arrived"),
                                             HasSubstr("the open connection needs its room"))));
 }
 
@@ -585,12 +699,40 @@ TEST_P(GameClientDeliveryThreads, AServerThatFloodsTinyFramesHoldsUpNoFrameAndLi
     EXPECT_LT(peak - before, 256u << 20);
 }
 
+TEST_P(GameClientDeliveryThreads, WhileTheMainThreadIsBusyWhatWaitsForItKeepsToTheBoundAtEveryFrame) {
+    Connect();
+    Run("count = 0; function SocketClientLua.DataIn() count = count + 1 end");
+    const auto repeated = [](const GameFrame& frame, int count, bool compressed) {
+        std::string frames;
+        for (int copy = 0; copy < count; ++copy) frames += frame.Wire(compressed);
+        return frames;
+    };
+    // Thousands of frames in one read, and frames of 4 KiB that inflate to 4 MiB, sixteen to a read.
+    const std::pair<std::string, int> floods[] = {
+        {repeated(GameFrame{9, 0, std::string(16, 't')}, 6000, false), 6000},
+        {repeated(GameFrame{9, 0, Deflated(std::string(4 << 20, 'i'))}, 48, true), 48},
+    };
+    for (const auto& [frames, total] : floods) {
+        Run("count = 0");
+        const std::size_t before = engine::UsedHeapBytes();
+        auto writing = std::async(std::launch::async, [&] { server_.Write(frames); });
+        std::this_thread::sleep_for(3s);  // the main thread is busy, and the receive thread reads all it may
+        const std::size_t grown = engine::UsedHeapBytes() - std::min(before, engine::UsedHeapBytes());
+        RunFrames();
+        EXPECT_LE(Eval<int>("count"), static_cast<int>(TcpClientBase::kMaxWaitingFrames));
+        // One frame more than the bound may wait, and what is read but not unframed yet.
+        EXPECT_LT(grown, TcpClientBase::kMaxWaitingBytes * 3 / 2) << total;
+        EXPECT_TRUE(RunUntil([&] { return Eval<int>("count") == total; }));
+        writing.get();
+    }
+}
+
 TEST_P(GameClientDeliveryThreads, QuittingDropsWhatWaitsAndSaysThatTheGameIsClosing) {
     Connect();
     Send(12, 1 << 20);
     Run("Net.Close()");
     engine::FrameLoop::Shutdown();
-    EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed game connection were dropped"),
+    EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed game connection may not have arrived"),
                                             HasSubstr("the game is closing"))));
 }
 
