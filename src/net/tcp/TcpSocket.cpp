@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "engine/core/values/Format.h"
@@ -111,10 +112,7 @@ struct TcpSocket::Parts {
 
 TcpSocket::TcpSocket() : parts_(std::make_unique<Parts>()) {}
 
-TcpSocket::~TcpSocket() {
-    // A socket closed by its destruction drops the setting that makes the close a reset.
-    if (parts_->reset) Abort();
-}
+TcpSocket::~TcpSocket() = default;
 
 void TcpSocket::Connect(const Target& target, const std::stop_token& stop) {
     if (!std::in_range<std::uint16_t>(target.port)) throw SocketError(engine::Format("Not a port: {0}", target.port));
@@ -185,11 +183,14 @@ void TcpSocket::ShutDownSending() {
 }
 
 void TcpSocket::Reset() {
-    asio::error_code alreadyClosed;
     parts_->reset = true;
-    parts_->socket.set_option(tcp::socket::linger(true, 0), alreadyClosed);
-    // Ending the reading wakes what waits for it, and sends the peer nothing; the close then sends the reset.
-    parts_->socket.shutdown(tcp::socket::shutdown_receive, alreadyClosed);
+    // Straight to the system, since another thread may be writing, and so that the close at the socket's destruction
+    // keeps the setting that makes it a reset.
+    const int socket = parts_->socket.native_handle();
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    // Ending the reading wakes what waits for it, and sends the peer nothing.
+    shutdown(socket, SHUT_RD);
 }
 
 void TcpSocket::Abort() {
