@@ -248,5 +248,27 @@ TEST_F(SocketManagerThreads, AClosedOrReplacedClientIsNeverHeardOfAgainAndLeaves
     EXPECT_TRUE(RunUntil([&] { return CountThreadsAndDescriptors() <= before + ofDeafServer; }));
 }
 
+TEST_F(SocketManagerThreads, AClosedConnectionWaitsForAServerThatBeginsToReadSecondsLater) {
+    // One closed at once, whose server reads 7 s later; and one whose server has taken nothing for 16 s when it is
+    // closed, more than the stall time, and reads a second after: its stall counts from the close.
+    AnsweringServer soon({.framing = AnsweringServer::Framing::Script, .delay = 7s});
+    AnsweringServer busy({.framing = AnsweringServer::Framing::Script, .delay = 17s});
+    ConnectTo(soon);
+    Run("for i = 1, 12 do Socket:SendMessage(ByteBuffer(('s'):rep(16 * 2 ^ 10))) end; Socket:Close()");
+    EXPECT_THAT(Hear(1), ElementsAre("CLOSE"));
+    ConnectTo(busy);
+    const auto connected = Now();
+    Run("for i = 1, 12 do Socket:SendMessage(ByteBuffer(('b'):rep(2 ^ 20))) end");
+    ASSERT_TRUE(RunUntil([&] { return Now() - connected > SocketManager::kLongestStall + 1s; }));
+    Run("Socket:Close()");
+
+    for (const auto& [server, size] : {std::pair{&soon, 16 << 10}, {&busy, 1 << 20}}) {
+        const AnsweringServer::Record ended = server->AwaitEnds(1).at(0);
+        EXPECT_EQ(ended.messages, std::vector<int>(12, size));
+        EXPECT_TRUE(ended.clean) << size << ": " << ended.how;
+    }
+    EXPECT_THAT(TakeLines(), Not(Contains(HasSubstr("may not have arrived"))));
+}
+
 }  // namespace
 }  // namespace orvane::test

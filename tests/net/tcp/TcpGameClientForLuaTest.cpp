@@ -708,11 +708,17 @@ TEST_P(GameClientDeliveryThreads, WhileTheMainThreadIsBusyWhatWaitsForItKeepsToT
         return frames;
     };
     // Thousands of frames in one read, and frames of 4 KiB that inflate to 4 MiB, sixteen to a read.
-    const std::pair<std::string, int> floods[] = {
+    struct Flood {
+        std::string frames;
+        int total;
+    };
+    const Flood floods[] = {
         {repeated(GameFrame{9, 0, std::string(16, 't')}, 6000, false), 6000},
         {repeated(GameFrame{9, 0, Deflated(std::string(4 << 20, 'i'))}, 48, true), 48},
     };
-    for (const auto& [frames, total] : floods) {
+    for (const Flood& flood : floods) {
+        const std::string& frames = flood.frames;
+        const int total = flood.total;
         Run("count = 0");
         const std::size_t before = engine::UsedHeapBytes();
         auto writing = std::async(std::launch::async, [&] { server_.Write(frames); });
