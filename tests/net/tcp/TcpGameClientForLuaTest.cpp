@@ -636,9 +636,10 @@ TEST_P(GameClientDeliveryThreads, FortyConnectionsClosedWithRequestsWaitingLeave
         Run("Net.Close()");
         most = std::max(most, clientsOwn());
     }
-    // A thread and a socket, with the four descriptors that it holds, for each connection that is open or being
-    // delivered. Those given up on take a moment to end, so the bound is loose; without one, all forty were open.
-    EXPECT_LE(most - before, 6 * (ClosingConnections::kMaxClosing + 1));
+    // A thread and a socket, with the four descriptors that it holds, and the event that wakes a delivery's waits, for
+    // each connection that is open or being delivered. Those given up on take a moment to end, so the bound is loose;
+    // without one, all forty were open.
+    EXPECT_LE(most - before, 7 * (ClosingConnections::kMaxClosing + 1));
     server.AwaitEnds(41);
     EXPECT_TRUE(RunUntil([&] { return CountThreadsAndDescriptors() <= before; }));
 }
