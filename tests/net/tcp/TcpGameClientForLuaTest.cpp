@@ -526,10 +526,11 @@ TEST_P(GameClientDeliveryThreads, WhatWasSentBeforeCloseArrivesWholeAndThenAClea
 }
 
 TEST_P(GameClientDeliveryThreads, AServerThatReadsSecondsAfterTheCloseGetsAllOrIsResetWithALine) {
-    // Two begin to read within the stall time, and get every request; one begins later, and is given up on.
+    // Two begin to read within the stall time, and get every request; one begins when a closed connection's life is
+    // over, however slowly this build frames, and is given up on.
     AnsweringServer small({.delay = 7s});
     AnsweringServer medium({.delay = 7s});
-    AnsweringServer late({.delay = 20s});
+    AnsweringServer late({.delay = ClosingConnections::kLongestLife});
     for (const auto& [server, size] : {std::pair{&small, 16 << 10}, {&medium, 64 << 10}, {&late, 1 << 20}}) {
         ConnectTo(*server);
         Send(12, size);
@@ -540,7 +541,7 @@ TEST_P(GameClientDeliveryThreads, AServerThatReadsSecondsAfterTheCloseGetsAllOrI
         EXPECT_EQ(ended.messages, Commands(12));
         EXPECT_TRUE(ended.clean) << ended.how;
     }
-    const AnsweringServer::Record cut = late.AwaitEnds(1).at(0);
+    const AnsweringServer::Record cut = late.AwaitEnds(1, ClosingConnections::kLongestLife).at(0);
     EXPECT_LT(cut.messages.size(), 12u);
     EXPECT_EQ(cut.how, "Connection reset by peer");
     EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed game connection may not have arrived"),
