@@ -37,9 +37,9 @@ void EngineTest::RunFrames(int count) {
     while (count-- > 0) engine::FrameLoop::RunFrame();
 }
 
-bool EngineTest::RunUntil(const std::function<bool()>& condition) {
+bool EngineTest::RunUntil(const std::function<bool()>& condition, std::chrono::seconds patience) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     for (int frame = 0; !condition(); ++frame) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         if (frame > 100) std::this_thread::sleep_for(500us);  // it is waiting for a thread or a peer: let them run

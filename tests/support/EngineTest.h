@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,8 +38,9 @@ protected:
     void AddResource(std::string_view fileName, std::string_view bytes) const;
 
     static void RunFrames(int count = 1);
-    /// Runs frames until the condition holds; answers false when it does not within half a minute.
-    [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition);
+    /// Runs frames until the condition holds; answers false when it does not within the patience.
+    [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition,
+                                       std::chrono::seconds patience = std::chrono::seconds(30));
 
     /// The error lines written since the last call: `EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("...")))`.
     std::vector<std::string> TakeErrors();
