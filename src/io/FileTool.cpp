@@ -215,7 +215,7 @@ bool FileTool::WriteAllText(const std::string& path, std::string_view contents, 
 
 std::optional<std::string> FileTool::GetFileContent(const std::string& address,
                                                     const std::optional<std::string>& defaultValue) {
-    const std::shared_ptr<engine::Download> download = engine::Download::GetText(address);
+    const std::shared_ptr<engine::Download> download = engine::Download::GetTextWithDeadline(address);
     download->Wait();
     if (download->HasFailed()) {
         Logger::Log("FileTool:GetFileContent() www.error:{0}", download->Error());

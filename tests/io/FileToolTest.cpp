@@ -159,15 +159,20 @@ protected:
     WebServer server_;
 };
 
-TEST_F(FileToolThreads, GetFileContentAnswersTheDefaultOnceAHostThatDripsPassesTheDeadline) {
+TEST_F(FileToolThreads, GetFileContentAnswersTheDefaultOnceASlowHostPassesTheDeadline) {
     engine::Settings::Set("downloadDeadline", "1");
-    // Half a minute at this pace, should nothing end it sooner.
-    const std::string address = server_.Put("drip.txt", std::string(120, 'x'));
+    // Half a minute at either pace, should nothing end them sooner: a host that drips, and a weak link that keeps well
+    // above the floor of a text's rate.
+    server_.Put("drip.txt", std::string(120, 'x'));
     server_.Misbehave("drip", {.bytesPerSecond = 4});
-    const auto asked = std::chrono::steady_clock::now();
+    server_.Put("weak.txt", std::string(450'000, 'x'));
+    server_.Misbehave("weak", {.bytesPerSecond = 15'000});
 
-    EXPECT_EQ(FileTool::GetFileContent(address, "default"), "default");
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(15));
+    for (const char* name : {"drip.txt", "weak.txt"}) {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(FileTool::GetFileContent(server_.Address(name), "default"), "default") << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(15)) << name;
+    }
     EXPECT_EQ(FileTool::GetFileContent(server_.Put("list.txt", "a,b"), "default"), "a,b");
 }
 

@@ -200,7 +200,6 @@ TEST_F(VersionMgrThreads, TheReserveVersionHostIsAskedOnceARun) {
 }
 
 TEST_F(VersionMgrThreads, HostsThatDripLeadToTheReserveAndThenToTheErrorAndARetryResumesThePack) {
-    engine::Settings::Set("downloadDeadline", "1");
     engine::Settings::Set("packRateSeconds", "1");
     std::string pack;
     for (int line = 0; line < 400; ++line) pack += Format("{0}\n", line);
@@ -213,7 +212,7 @@ TEST_F(VersionMgrThreads, HostsThatDripLeadToTheReserveAndThenToTheErrorAndARetr
 
     server_.Misbehave("versionData", {.endless = true, .bytesPerSecond = 4});
     EXPECT_THAT(Travel(), EndsWith("check errorGetVer"));
-    EXPECT_THAT(Failure(), AllOf(StartsWith("1 http"), HasSubstr("timed out")));
+    EXPECT_THAT(Failure(), AllOf(StartsWith("1 http"), EndsWith(":less than 1024 bytes in 1 s")));
     EXPECT_EQ(server_.Requests("reserve/and/versionData").size(), 1U);
     EXPECT_THAT(TakeErrors(), AllOf(testing::SizeIs(2), testing::Each(HasSubstr("www error!"))));
 

@@ -97,13 +97,17 @@ std::shared_ptr<Download> Download::GetText(std::string address) {
     return GetOfKind(std::move(address), Transfer::Kind::Text);
 }
 
+std::shared_ptr<Download> Download::GetTextWithDeadline(std::string address) {
+    return GetOfKind(std::move(address), Transfer::Kind::Timed);
+}
+
 std::shared_ptr<Download> Download::Post(std::string address, std::string bytes) {
     return std::make_shared<RemoteDownload>(
-        std::move(address), Transfer::Body{"application/octet-stream", std::move(bytes)}, Transfer::Kind::Text);
+        std::move(address), Transfer::Body{"application/octet-stream", std::move(bytes)}, Transfer::Kind::Timed);
 }
 
 std::shared_ptr<Download> Download::Post(std::string address, const Form& form) {
-    return std::make_shared<RemoteDownload>(std::move(address), BodyOf(form), Transfer::Kind::Text);
+    return std::make_shared<RemoteDownload>(std::move(address), BodyOf(form), Transfer::Kind::Timed);
 }
 
 std::shared_ptr<Download> Download::Report(std::string address, const Form& form) {

@@ -13,8 +13,9 @@ namespace engine {
 /// `Platform::LocalPath`). Ask `IsDone` each frame. Dropping it abandons it. Main thread only.
 ///
 /// Nothing here throws: a missing file, an HTTP error status, an untrusted certificate, a server that is silent for
-/// the setting `downloadTimeout`, or a short text or post that takes longer in all than the setting `downloadDeadline`
-/// ends the download with an `Error`.
+/// the setting `downloadTimeout`, a text that comes slower than the floor of its rate (see `RateFloor`), or a post or a
+/// text that is waited for that takes longer in all than the setting `downloadDeadline` ends the download with an
+/// `Error`.
 class Download {
 public:
     /// A longer answer from a server is an error.
@@ -27,8 +28,13 @@ public:
 
     /// Takes as long as the server keeps sending, for a file of any size.
     static std::shared_ptr<Download> Get(std::string address);
-    /// A short text, such as a version file or a list, whose whole exchange must end within `downloadDeadline`.
+    /// A text, such as a version file or a list, that may take its time on a slow link: it ends on silence, and once
+    /// it brings less than `RateFloor::kLeastBytes` in a span of the setting `packRateSeconds`, counted in turns from
+    /// the answer, but not at a fixed time. For those polled while frames go on.
     static std::shared_ptr<Download> GetText(std::string address);
+    /// A short text that its caller waits for, holding up a thread: its whole exchange must end within
+    /// `downloadDeadline`, however the server paces it.
+    static std::shared_ptr<Download> GetTextWithDeadline(std::string address);
     /// Posts, too, must end within `downloadDeadline`.
     static std::shared_ptr<Download> Post(std::string address, std::string bytes);
     static std::shared_ptr<Download> Post(std::string address, const Form& form);

@@ -13,6 +13,7 @@
 #include "engine/core/values/Format.h"
 #include "engine/core/values/Math.h"
 #include "engine/web/Curl.h"
+#include "engine/web/RateFloor.h"
 
 namespace engine {
 
@@ -25,6 +26,12 @@ public:
         request_.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         request_.Set(CURLOPT_LOW_SPEED_TIME, transfer_->timeoutSeconds_);
         if (transfer_->deadlineSeconds_ > 0) request_.Set(CURLOPT_TIMEOUT, transfer_->deadlineSeconds_);
+        if (transfer_->rateSpan_.count() > 0) {
+            floor_.emplace(transfer_->rateSpan_);
+            request_.Set(CURLOPT_NOPROGRESS, 0L);
+            request_.Set(CURLOPT_XFERINFOFUNCTION, &KeepPace);
+            request_.Set(CURLOPT_XFERINFODATA, this);
+        }
         request_.Set(CURLOPT_WRITEFUNCTION, &Receive);
         request_.Set(CURLOPT_WRITEDATA, this);
         if (const std::optional<Body>& body = transfer_->body_) {
@@ -43,7 +50,9 @@ public:
     void Finish(CURLcode result) {
         finished_ = true;
         if (result == CURLE_WRITE_ERROR && cut_) result = CURLE_OK;  // a report has all of the answer that it keeps
-        if (result == CURLE_WRITE_ERROR) {
+        if (result == CURLE_ABORTED_BY_CALLBACK && tooSlow_) {
+            outcome_.error = *tooSlow_;
+        } else if (result == CURLE_WRITE_ERROR) {
             outcome_.error = "the answer is too long";
         } else if (result != CURLE_OK) {
             outcome_.error = request_.Explain(result);
@@ -69,6 +78,20 @@ private:
         return count;
     }
 
+    /// Called now and then while the exchange runs, also while nothing arrives, and ends a body below the floor. The
+    /// floor counts from the first head of an answer.
+    static int KeepPace(void* context, curl_off_t /*total*/, curl_off_t /*now*/, curl_off_t /*sendTotal*/,
+                        curl_off_t /*sent*/) {
+        auto& self = *static_cast<Exchange*>(context);
+        const auto length = static_cast<std::int64_t>(self.received_.size());
+        if (!self.floor_->IsStarted()) {
+            if (self.request_.Status() != 0) self.floor_->Start(length);
+            return 0;
+        }
+        self.tooSlow_ = self.floor_->Check(length);
+        return self.tooSlow_ ? 1 : 0;
+    }
+
     /// Keeps what fits of a report's answer, and ends the exchange once it is full.
     std::size_t KeepFirst(const char* bytes, std::size_t count) {
         const std::size_t room = Download::kReportAnswerBytes - received_.size();
@@ -84,6 +107,8 @@ private:
     Download::Outcome outcome_{.error = "abandoned"};
     bool finished_ = false;
     bool cut_ = false;  ///< a report's answer filled its room
+    std::optional<RateFloor> floor_;
+    std::optional<std::string> tooSlow_;  ///< why the floor ended the body
 };
 
 class Transfer::Network {
@@ -179,7 +204,10 @@ std::shared_ptr<Transfer> Transfer::Start(std::string address, std::optional<Bod
     transfer->kind_ = kind;
     transfer->host_ = curl::HostOf(transfer->address_);
     transfer->timeoutSeconds_ = std::max(Settings::Integer("downloadTimeout", 10), 1);
-    if (kind != Kind::File) transfer->deadlineSeconds_ = std::max(Settings::Integer("downloadDeadline", 30), 1);
+    if (kind == Kind::Text) transfer->rateSpan_ = RateFloor::SpanSetting();
+    if (kind == Kind::Timed || kind == Kind::Report) {
+        transfer->deadlineSeconds_ = std::max(Settings::Integer("downloadDeadline", 30), 1);
+    }
     if (!Network::Instance().Add(transfer)) {
         const std::string why =
             Format("{0} reports wait for {1} already", Download::kWaitingReportsPerHost, transfer->host_);

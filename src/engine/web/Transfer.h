@@ -24,8 +24,9 @@ public:
     /// What is asked for, which sets the limits of the exchange (see `Download`).
     enum class Kind {
         File,    ///< up to `Download::kMaxBytes`, for as long as the server keeps sending
-        Text,    ///< the same, but the whole exchange must end within the setting `downloadDeadline`
-        Report,  ///< a text whose answer is cut at `Download::kReportAnswerBytes`, few at once to a host
+        Text,    ///< the same, unless its body comes slower than the floor of `RateFloor`
+        Timed,   ///< up to `Download::kMaxBytes`, and the whole exchange must end within the setting `downloadDeadline`
+        Report,  ///< a timed one whose answer is cut at `Download::kReportAnswerBytes`, few at once to a host
     };
 
     /// Posts the body, or gets the address when there is none. It runs to its end even if the answer is dropped.
@@ -52,8 +53,9 @@ private:
     std::optional<Body> body_;
     Kind kind_ = Kind::File;
     long timeoutSeconds_ = 0;
-    long deadlineSeconds_ = 0;   ///< 0 for none
-    Download::Outcome outcome_;  ///< the network thread's until `ended_`
+    long deadlineSeconds_ = 0;          ///< 0 for none
+    std::chrono::seconds rateSpan_{0};  ///< the span of the floor of the rate; 0 for none
+    Download::Outcome outcome_;         ///< the network thread's until `ended_`
     std::atomic<float> fraction_ = 0;
     std::atomic<bool> abandoned_ = false;
     std::atomic<bool> ended_ = false;

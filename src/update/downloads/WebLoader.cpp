@@ -10,7 +10,6 @@
 
 #include "app/logging/Logger.h"
 #include "engine/core/Files.h"
-#include "engine/core/Settings.h"
 #include "engine/core/values/Math.h"
 #include "engine/web/HttpStream.h"
 
@@ -55,7 +54,7 @@ void WebLoader::LoadAssets(std::string url, std::string savePath, std::function<
         onComplete_ = std::move(onComplete);
         bufferSize_ = static_cast<std::size_t>(std::max(bufferSize, 1)) * 1024;
         loadGap_ = loadGap;
-        rateSpan_ = std::chrono::seconds(std::max(engine::Settings::Integer("packRateSeconds", 30), 1));
+        rate_ = engine::RateFloor(engine::RateFloor::SpanSetting());
     }
     if (immediatelyStart) StartLoad();
 }
@@ -244,8 +243,7 @@ void WebLoader::Accept() {
         currentLength = 0;
     }
     buffer_.resize(bufferSize_);
-    spanStart_ = std::chrono::steady_clock::now();
-    spanBytes_ = 0;
+    rate_.Start(currentLength);
     ReportProgress();
 }
 
@@ -265,18 +263,8 @@ void WebLoader::Read(milliseconds patience, const std::stop_token& stop) {
         isDone = currentLength >= countLength;
         ReportProgress();
     }
-    if (!isDone) KeepPace(count);
-}
-
-void WebLoader::KeepPace(std::size_t count) {
-    spanBytes_ += static_cast<std::int64_t>(count);
-    const auto now = std::chrono::steady_clock::now();
-    if (now - spanStart_ < rateSpan_) return;
-    if (spanBytes_ < kLeastBytes) {
-        return Fail(Format("less than {0} bytes in {1} s", kLeastBytes, rateSpan_.count()));
-    }
-    spanStart_ = now;
-    spanBytes_ = 0;
+    if (isDone) return;
+    if (std::optional<std::string> tooSlow = rate_.Check(currentLength)) Fail(*std::move(tooSlow));
 }
 
 // Each callback is copied before its call, since it may clear the loader.

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/web/RateFloor.h"
+
 namespace engine {
 class HttpStream;
 }
@@ -64,7 +66,7 @@ public:
     int readSleep = 300;
     /// A body that brings less than this in any span of the setting `packRateSeconds` (30 by default), counted in
     /// turns from the answer, fails as a cut one does, so that a host which drips bytes cannot hold the file for ever.
-    static constexpr std::int64_t kLeastBytes = 1024;
+    static constexpr std::int64_t kLeastBytes = engine::RateFloor::kLeastBytes;
 
     /// The failure that is being waited out.
     std::optional<std::string> error;
@@ -98,7 +100,6 @@ private:
     void Answer(std::chrono::milliseconds patience, const std::stop_token& stop);
     void Accept();
     void Read(std::chrono::milliseconds patience, const std::stop_token& stop);
-    void KeepPace(std::size_t count);
     void WaitOutFailure();
     void ReportProgress() const;
     void Fail(std::string message);
@@ -118,9 +119,7 @@ private:
     std::vector<char> buffer_;
     std::size_t bufferSize_ = 0;
     int loadGap_ = 10;
-    std::chrono::seconds rateSpan_{30};
-    std::chrono::steady_clock::time_point spanStart_;
-    std::int64_t spanBytes_ = 0;  ///< what the body brought since `spanStart_`
+    engine::RateFloor rate_;
     int errorDelay_ = 0;
     bool isStart_ = false;
     bool loading_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/logging/Logger.h"
 #include "app/ticks/TickManager.h"
 #include "engine/core/Guard.h"
 #include "engine/core/values/Text.h"
@@ -36,7 +37,12 @@ void DownloadedFilter::Update(float /*delta*/) {
     if (!www_ || !www_->IsDone()) return;
     const std::shared_ptr<engine::Download> download = std::exchange(www_, nullptr);
     TickManager::ins().UnRegister(this);
-    if (!download->HasFailed()) Load(download->Text());
+    if (download->HasFailed()) {
+        // The scripts learn only that the list is still not loaded, so the line is where a player's log shows why.
+        return Logger::LogError("The text filter's list {0} was not loaded: {1}", download->Address(),
+                                download->Error());
+    }
+    Load(download->Text());
 }
 
 void ForbidString::Load(std::string_view text) {

@@ -105,13 +105,13 @@ TEST_F(DownloadThreads, AForgottenPostToASilentServerHoldsUpNeitherOthersNorQuit
     EXPECT_EQ(Finished(Download::Get(server_.Put("a", "a")))->Text(), "a");
 }
 
-TEST_F(DownloadThreads, AShortTextOrAPostEndsByTheDeadlineThoughItsServerNeverStopsSending) {
+TEST_F(DownloadThreads, ATextThatIsWaitedForOrAPostEndsByTheDeadlineThoughItsServerNeverStopsSending) {
     engine::Settings::Set("downloadDeadline", "1");
     server_.Misbehave("drip", {.endless = true, .bytesPerSecond = 4});
     const auto file = Download::Get(server_.Address("drip/file"));
 
     const std::shared_ptr<Download> shortOnes[] = {
-        Download::GetText(server_.Address("drip/text")),
+        Download::GetTextWithDeadline(server_.Address("drip/text")),
         Download::Post(server_.Address("drip/bytes"), "a"),
         Download::Post(server_.Address("drip/form"), engine::Form().Add("a", "b")),
         Download::Report(server_.Address("drip/report"), engine::Form().Add("a", "b")),
@@ -121,6 +121,23 @@ TEST_F(DownloadThreads, AShortTextOrAPostEndsByTheDeadlineThoughItsServerNeverSt
         EXPECT_THAT(download->Error(), HasSubstr("timed out")) << download->Address();
     }
     EXPECT_FALSE(file->IsDone()) << "a file has no deadline";
+}
+
+TEST_F(DownloadThreads, ATextEndsAtTheFloorOfItsRateAndNotAtTheDeadline) {
+    engine::Settings::Set("downloadDeadline", "1");
+    engine::Settings::Set("packRateSeconds", "2");
+    server_.Misbehave("drip", {.endless = true, .bytesPerSecond = 100});
+    // 8 s at this pace, which brings twice the floor in each span.
+    const std::string list(8'000, 'w');
+    server_.Misbehave("steady", {.bytesPerSecond = 1'000});
+
+    const auto dripping = Download::GetText(server_.Address("drip"));
+    const auto steady = Download::GetText(server_.Put("steady", list));
+
+    EXPECT_TRUE(RunUntil([&] { return dripping->IsDone() && steady->IsDone(); }));
+    EXPECT_EQ(dripping->Error(), "less than 1024 bytes in 2 s");
+    EXPECT_EQ(steady->Error(), "");
+    EXPECT_TRUE(steady->Bytes() == list);
 }
 
 TEST_F(DownloadThreads, AReportKeepsTheStartOfAnAnswerThatNeverEndsAndEndsWell) {

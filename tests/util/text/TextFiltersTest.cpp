@@ -1,5 +1,6 @@
 #include "app/ticks/TickManager.h"
 #include "engine/core/Files.h"
+#include "engine/core/Settings.h"
 #include "engine/core/frame/FrameLoop.h"
 #include "support/ScriptTest.h"
 #include "support/WebServer.h"
@@ -84,6 +85,7 @@ TEST_F(TextFiltersThreads, AListIsReplacedOnlyByADownloadThatSucceeds) {
     Util::ReqSensitiveConfig(Scratch() / "missing");
     RunFrames(3);
     EXPECT_EQ(Util::ReplaceSensitiveString("ab"), "*b");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing")));
 
     Util::ReqSensitiveConfig(server.Put("new", "b"));
     EXPECT_TRUE(RunUntil([] { return Util::ReplaceSensitiveString("ab") == "a*"; }));
@@ -91,6 +93,36 @@ TEST_F(TextFiltersThreads, AListIsReplacedOnlyByADownloadThatSucceeds) {
     // The program may end with a download under way.
     server.Misbehave("slow", {.silent = true});
     Util::ReqSensitiveConfig(server.Address("slow"));
+}
+
+TEST_F(TextFiltersThreads, AWordListOfSixHundredKilobytesLoadsOverAWeakMobileLink) {
+    WebServer server;
+    std::string list;
+    for (int word = 100'000; word < 150'000; ++word) list += "w" + std::to_string(word) + "word\n";
+    // 40 s at this pace: longer than a text that holds up a frame may take, and far above the floor of the rate.
+    server.Misbehave("words", {.bytesPerSecond = 15'000});
+    SetGlobal("list", server.Put("words.txt", list));
+
+    Run("Util.ReqSensitiveConfig(list)");
+    ASSERT_TRUE(RunUntil([] { return Eval<bool>("Util.IsSensitiveConfigInit()"); }, std::chrono::seconds(90)));
+    EXPECT_EQ(Eval<std::string>("Util.ReplaceSensitiveString('say w149999word')"), "say " + std::string(11, '*'));
+}
+
+TEST_F(TextFiltersThreads, AListFromAHostThatDripsEndsAtTheFloorOfItsRateWithAnErrorLine) {
+    using Clock = std::chrono::steady_clock;
+    engine::Settings::Set("packRateSeconds", "3");
+    WebServer server;
+    server.Misbehave("words", {.endless = true, .bytesPerSecond = 100});
+    SetGlobal("list", server.Address("words.txt"));
+
+    const Clock::time_point asked = Clock::now();
+    Run("Util.ReqSensitiveConfig(list)");
+    std::vector<std::string> errors;
+    ASSERT_TRUE(RunUntil([&] { return !(errors = TakeErrors()).empty(); }));
+    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(12));
+    EXPECT_THAT(errors,
+                ElementsAre(AllOf(HasSubstr(server.Address("words.txt")), HasSubstr("less than 1024 bytes in 3 s"))));
+    EXPECT_FALSE(Eval<bool>("Util.IsSensitiveConfigInit()"));
 }
 
 }  // namespace
