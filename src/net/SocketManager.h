@@ -115,14 +115,17 @@ private:
     // These run on the connection's thread.
     void Serve(TcpClient& client, const TcpSocket::Target& target, const std::stop_token& stop);
     void Exchange(TcpClient& client, const std::stop_token& stop);
+    /// Adds what has arrived. A failure ends the connection, and leaves what arrived before it to be delivered.
+    static void Read(TcpClient& client, std::string& received);
+    /// A failure ends the connection as a failed read does.
     static void WriteBacklog(TcpClient& client);
-    void DispatchMessages(std::string& received);
+    /// Dispatches the whole messages received, as many as the bound lets wait, and answers whether one is held back.
+    bool DispatchMessages(std::string& received, Waiting& waiting);
     void Fail(std::string_view message, const std::stop_token& stop);
 
     TcpSocket::Target target_{.noDelay = true};
     SendAllowance allowance_{kMaxUnsentBytes};
     ClosingConnections closing_{"script socket", kLongestStall};
-    std::shared_ptr<Waiting> waiting_;
     std::shared_ptr<TcpClient> connection_;  ///< the last one made, until it has been let go; the main thread's
     mutable std::mutex clientMutex_;
     std::shared_ptr<TcpClient> client_;  ///< what the scripts see: none once it has failed
