@@ -49,9 +49,10 @@ private:
 /// What the server has not taken yet waits, for the open connection and the closed ones together, in at most
 /// `kMaxUnsentBytes` of memory. The open connection comes first: the closed ones give up their room to it, and a send
 /// past the bound ends it as a failed read does. A close leaves the connection to `ClosingConnections`, which delivers
-/// what was sent and then ends it cleanly. Messages dispatched and not yet triggered hold at most about
-/// `kMaxWaitingBytes` and number at most `kMaxWaitingMessages`: beyond that the socket's thread reads no more, and the
-/// server's sends wait.
+/// what was sent and then ends it cleanly. A connection's messages dispatched and not yet triggered hold at most about
+/// `kMaxWaitingBytes` and number at most `kMaxWaitingMessages`: beyond that its thread reads no more, and the server's
+/// sends wait. Each connection counts its own, so what a closed one left on the bus holds up no other. The whole
+/// messages received before a connection ends reach the scripts before its end, as fast as they take them.
 class SocketManager {
 public:
     static constexpr std::string_view SOCKET_CONNECT = "SOCKET_CONNECT";
