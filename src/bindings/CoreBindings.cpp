@@ -158,6 +158,7 @@ void BindByteBuffer(Binder& lua) {
     lua.Class<ByteBuffer>("ByteBuffer")
         .Constructor<>()
         .Constructor<std::string>()
+        .Holds<&ByteBuffer::Held>()
         .Property("remaining", &ByteBuffer::Remaining)
         .Method<&ByteBuffer::ToBytes>("ToBytes")
         .Method<&ByteBuffer::Close>("Close")

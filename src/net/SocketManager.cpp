@@ -66,9 +66,7 @@ std::optional<std::string> TcpClient::Failure() {
     return failure_;
 }
 
-SocketManager::SocketManager()
-    : waiting_(std::make_shared<Waiting>()),
-      atShutdown_(engine::FrameLoop::At(engine::Stage::Shutdown, [this] { ShutDown(); })) {
+SocketManager::SocketManager() : atShutdown_(engine::FrameLoop::At(engine::Stage::Shutdown, [this] { ShutDown(); })) {
     allowance_.makeRoom = [this] { return closing_.MakeRoom(); };
 }
 
@@ -117,7 +115,8 @@ void SocketManager::SendMessage(engine::ByteBuffer& buffer) {
     try {
         if (!connection_->backlog_->Send(*connection_->socket_, std::move(frame))) connection_->Fail(kBacklogFull);
     } catch (const SocketError& error) {
-        Log::Error("Error: SocketManager._OnWrite -> {0}", error.what());  // the connection's read tells the rest
+        Log::Error("Error: SocketManager._OnWrite -> {0}", error.what());
+        connection_->Fail(error.what());  // its thread tells the rest
     }
 }
 
@@ -172,22 +171,36 @@ void SocketManager::Serve(TcpClient& client, const TcpSocket::Target& target, co
 void SocketManager::Exchange(TcpClient& client, const std::stop_token& stop) {
     if (stop.stop_requested()) return;
     Dispatch(this, SOCKET_CONNECT);
-    TcpSocket& socket = *client.socket_;
-    std::array<char, MAX_READ> piece;
+    // Each connection counts its own, so that what a closed one left on the bus holds up no other.
+    const auto waiting = std::make_shared<Waiting>();
     std::string received;
     while (!stop.stop_requested() && client.connected_) {
         // While the scripts are behind, what the server sends waits in the system, and then at the server.
-        const bool reading = waiting_->Accepting();
+        const bool reading = waiting->Accepting();
         const bool writing = !client.backlog_->Empty();
         if (reading || writing) {
             using enum TcpSocket::Until;
-            socket.Wait(reading && writing ? Either : reading ? Readable : Writable, kLongestWait, stop);
+            client.socket_->Wait(reading && writing ? Either : reading ? Readable : Writable, kLongestWait, stop);
         } else {
             engine::SleepFor(kLongestWait, stop);
         }
         WriteBacklog(client);
-        if (reading) received.append(piece.data(), socket.ReadAvailable(piece));
-        DispatchMessages(received);
+        if (reading && client.connected_) Read(client, received);
+        DispatchMessages(received, *waiting);
+    }
+    // The whole messages that arrived before the end reach the scripts before it, as fast as they take them. Only a
+    // close or a new connection on the main thread cuts the wait short.
+    while (!stop.stop_requested() && DispatchMessages(received, *waiting)) engine::SleepFor(kLongestWait, stop);
+}
+
+void SocketManager::Read(TcpClient& client, std::string& received) {
+    std::array<char, MAX_READ> piece;
+    try {
+        received.append(piece.data(), client.socket_->ReadAvailable(piece));
+    } catch (const EndOfStream&) {
+        client.Fail("bytesRead < 1");
+    } catch (const SocketError& error) {
+        client.Fail(error.what());
     }
 }
 
@@ -195,21 +208,25 @@ void SocketManager::WriteBacklog(TcpClient& client) {
     try {
         client.backlog_->Write(*client.socket_, kNoStall);
     } catch (const SocketError& error) {
-        client.backlog_->Abandon();  // nothing more can be written, and the read tells why
         Log::Error("Error: SocketManager._OnWrite -> {0}", error.what());
+        client.Fail(error.what());  // as a failed read does, whether the reading waits on the bound or not
     }
 }
 
-void SocketManager::DispatchMessages(std::string& received) {
+bool SocketManager::DispatchMessages(std::string& received, Waiting& waiting) {
     std::string_view unread = received;
-    while (waiting_->Accepting()) {
-        const std::optional<std::string_view> bytes = TakeMessage(unread);
-        if (!bytes) break;
-        const auto message = std::make_shared<engine::ByteBuffer>(std::string(*bytes));
-        const std::size_t held = kEventCost + SendAllowance::HeldBy(message->ToBytes());
-        Dispatch(this, SOCKET_DATA, std::vector{ScriptValue::Of(message)}, waiting_->Count(held));
+    std::string_view rest = unread;
+    bool heldBack = false;
+    while (const std::optional<std::string_view> bytes = TakeMessage(rest)) {
+        heldBack = !waiting.Accepting();
+        if (heldBack) break;
+        auto message = std::make_shared<engine::ByteBuffer>(std::string(*bytes));
+        const std::size_t held = kEventCost + message->Held();
+        Dispatch(this, SOCKET_DATA, std::vector{ScriptValue::Of(std::move(message))}, waiting.Count(held));
+        unread = rest;
     }
     received.erase(0, received.size() - unread.size());
+    return heldBack;
 }
 
 void SocketManager::Fail(std::string_view message, const std::stop_token& stop) {

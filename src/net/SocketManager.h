@@ -49,9 +49,10 @@ private:
 /// What the server has not taken yet waits, for the open connection and the closed ones together, in at most
 /// `kMaxUnsentBytes` of memory. The open connection comes first: the closed ones give up their room to it, and a send
 /// past the bound ends it as a failed read does. A close leaves the connection to `ClosingConnections`, which delivers
-/// what was sent and then ends it cleanly. Messages dispatched and not yet triggered hold at most about
-/// `kMaxWaitingBytes` and number at most `kMaxWaitingMessages`: beyond that the socket's thread reads no more, and the
-/// server's sends wait.
+/// what was sent and then ends it cleanly. A connection's messages dispatched and not yet triggered hold at most about
+/// `kMaxWaitingBytes` and number at most `kMaxWaitingMessages`: beyond that its thread reads no more, and the server's
+/// sends wait. Each connection counts its own, so what a closed one left on the bus holds up no other. The whole
+/// messages received before a connection ends reach the scripts before its end, as fast as they take them.
 class SocketManager {
 public:
     static constexpr std::string_view SOCKET_CONNECT = "SOCKET_CONNECT";
@@ -115,14 +116,17 @@ private:
     // These run on the connection's thread.
     void Serve(TcpClient& client, const TcpSocket::Target& target, const std::stop_token& stop);
     void Exchange(TcpClient& client, const std::stop_token& stop);
+    /// Adds what has arrived. A failure ends the connection, and leaves what arrived before it to be delivered.
+    static void Read(TcpClient& client, std::string& received);
+    /// A failure ends the connection as a failed read does.
     static void WriteBacklog(TcpClient& client);
-    void DispatchMessages(std::string& received);
+    /// Dispatches the whole messages received, as many as the bound lets wait, and answers whether one is held back.
+    bool DispatchMessages(std::string& received, Waiting& waiting);
     void Fail(std::string_view message, const std::stop_token& stop);
 
     TcpSocket::Target target_{.noDelay = true};
     SendAllowance allowance_{kMaxUnsentBytes};
     ClosingConnections closing_{"script socket", kLongestStall};
-    std::shared_ptr<Waiting> waiting_;
     std::shared_ptr<TcpClient> connection_;  ///< the last one made, until it has been let go; the main thread's
     mutable std::mutex clientMutex_;
     std::shared_ptr<TcpClient> client_;  ///< what the scripts see: none once it has failed

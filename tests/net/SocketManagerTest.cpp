@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <iterator>
 
+#include "engine/core/Memory.h"
 #include "net/SocketManager.h"
 #include "support/AnsweringServer.h"
 #include "support/LoopbackServer.h"
@@ -13,6 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Format;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 std::chrono::steady_clock::time_point Now() {
     return std::chrono::steady_clock::now();
@@ -210,6 +214,130 @@ TEST_F(SocketManagerThreads, AFloodHoldsUpNoFrameAndIsHeardInOrderBeforeTheEnd) 
     // Without a bound on what waits, one frame lasted the whole flood.
     EXPECT_LT(peak - before, (128U << 20) + kSanitizerSlack);
     EXPECT_LT(longestFrame, 1s);
+}
+
+TEST_F(SocketManagerThreads, EveryWholeMessageOfAFloodThatEndsIsHeardBeforeTheEnd) {
+    // A listener slow enough that the client's thread sees places free while the scripts still take messages.
+    Run("count = 0\n"
+        "EventManager.RemoveListener(Socket, SocketManager.SOCKET_DATA, 'test')\n"
+        "EventManager.AddListener(Socket, SocketManager.SOCKET_DATA, 'count', function(data)\n"
+        "    count = count + 1; assert(tonumber(data[1]:ToBytes():sub(1, 16)) == count)\n"
+        "    local done = os.clock() + 0.00001; while os.clock() < done do end\n"
+        "end)");
+    int rounds = 0;
+    for (const auto end = Now() + 60s; rounds < 300 && Now() < end; ++rounds) {
+        // Past the bound on how many wait, or on their bytes, so that whole messages still wait in the client when
+        // it reads the end.
+        const bool large = rounds % 4 == 3;
+        const std::size_t size = large ? 16 << 10 : 16;
+        const int count =
+            (large ? 1'100 : static_cast<int>(SocketManager::kMaxWaitingMessages) + 100) + rounds % 97 * 5;
+        Connect();
+        Run("count = 0");
+        auto flood = std::async(std::launch::async, [&] {
+            std::string messages;
+            for (int number = 1; number <= count; ++number) {
+                messages += Message(Format("{0:16}", number) + std::string(size - 16, 'f'));
+            }
+            server_.Write(messages);
+            server_.HangUp();
+        });
+        EXPECT_THAT(Hear(2), ElementsAre("CLOSE", "ERROR bytesRead < 1")) << rounds;
+        flood.get();
+        ASSERT_EQ(Eval<int>("count"), count) << rounds;
+        EXPECT_THAT(AwaitErrors(), ElementsAre(HasSubstr("bytesRead < 1")));
+    }
+    EXPECT_GE(rounds, 20);
+}
+
+TEST_F(SocketManagerThreads, WhatAnEndedConnectionLeftOnTheBusHoldsUpNoOtherConnection) {
+    // One message short of the bound waits for the scripts, and the connection ends.
+    Connect();
+    std::string messages;
+    for (std::size_t message = 1; message < SocketManager::kMaxWaitingMessages; ++message) messages += Message("old");
+    server_.Write(messages);
+    server_.HangUp();
+    EXPECT_TRUE(RunUntil([] { return Eval<bool>("Socket.client == nil"); }));
+
+    // The next connection reads past all that, and so reaches its end, while the scripts have taken nothing yet.
+    Run("Socket:Connect('127.0.0.1', port)");
+    server_.Accept();
+    server_.Write(Message("new") + Message("newer"));
+    server_.HangUp();
+    EXPECT_TRUE(RunUntil([] { return Eval<bool>("Socket.client == nil"); }));
+
+    std::vector<std::string> expected(SocketManager::kMaxWaitingMessages - 1, "DATA old");
+    for (const char* event :
+         {"CLOSE", "ERROR bytesRead < 1", "CONNECT", "DATA new", "DATA newer", "CLOSE", "ERROR bytesRead < 1"}) {
+        expected.emplace_back(event);
+    }
+    EXPECT_TRUE(Hear(static_cast<int>(expected.size())) == expected);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bytesRead < 1"), HasSubstr("bytesRead < 1")));
+}
+
+TEST_F(SocketManagerThreads, AFailedWriteEndsTheConnectionWhileItsReadingWaitsOnTheBound) {
+    Connect();
+    const std::size_t count = SocketManager::kMaxWaitingMessages + 100;
+    std::string messages;
+    for (std::size_t message = 0; message < count; ++message) messages += Message("in!");
+    server_.Write(messages);
+    // The server reads nothing, and then crashes, with megabytes on their way to it.
+    Run("for i = 1, 8 do Socket:SendMessage(ByteBuffer(('o'):rep(4 * 2 ^ 20))) end");
+    server_.Reset();
+
+    std::vector<std::string> errors = AwaitErrors();
+    const std::string_view writing = "Error: SocketManager._OnWrite -> ";
+    ASSERT_THAT(errors.at(0), StartsWith(writing));
+    const std::string cause = errors[0].substr(writing.size());
+    EXPECT_TRUE(Eval<bool>("not (Socket.client and Socket.client.Connected)"));
+    Run("Socket:SendMessage(ByteBuffer('late'))");
+
+    // What arrived before the failure is still heard, and then the end.
+    std::vector<std::string> heard;
+    EXPECT_TRUE(RunUntil([&] {
+        Run("EventManager.instance:Update()");
+        heard = Eval<std::vector<std::string>>("heard");
+        return !heard.empty() && heard.back().starts_with("ERROR");
+    }));
+    ASSERT_GE(heard.size(), 2);
+    EXPECT_EQ(std::count(heard.begin(), heard.end() - 2, "DATA in!"), std::ssize(heard) - 2);
+    EXPECT_THAT(std::vector(heard.end() - 2, heard.end()), ElementsAre("CLOSE", "ERROR " + cause));
+    // The connection's thread and the main thread write their lines in either order.
+    EXPECT_TRUE(RunUntil([&] {
+        std::ranges::move(TakeErrors(), std::back_inserter(errors));
+        return errors.size() >= 3;
+    }));
+    EXPECT_THAT(errors, UnorderedElementsAre(errors[0], "client.connected----->>false",
+                                             "Error: Connection was closed by the server -> " + cause));
+}
+
+TEST_F(SocketManagerThreads, AFloodOfLargeMessagesCostsAFewTimesTheBound) {
+    Connect();
+    Run("EventManager.RemoveListener(Socket, SocketManager.SOCKET_DATA, 'test')\n"
+        "EventManager.AddListener(Socket, SocketManager.SOCKET_DATA, 'idle', function() end)\n"
+        "Looper.OnFrame(function() EventManager.instance:Update() end)");
+    constexpr int kMessages = 4'000;  // 250 MiB
+    auto flood = std::async(std::launch::async, [&] {
+        const std::string message = Message(std::string(64 << 10, 'f'));
+        for (int sent = 0; sent < kMessages; ++sent) server_.Write(message);
+        server_.HangUp();
+    });
+    const std::size_t before = ResidentBytes();
+    const std::size_t heapBefore = engine::UsedHeapBytes();
+    std::size_t peak = before;
+    std::size_t heapPeak = heapBefore;
+    EXPECT_TRUE(RunUntil([&] {
+        peak = std::max(peak, ResidentBytes());
+        heapPeak = std::max(heapPeak, engine::UsedHeapBytes());
+        return Eval<int>("#heard") >= 1;
+    }));
+    flood.get();
+    EXPECT_THAT(Hear(2), ElementsAre("CLOSE", "ERROR bytesRead < 1"));
+    // What waits for the scripts, at most the bound, and what the scripts dropped and have not collected yet.
+    const std::size_t most = 4 * SocketManager::kMaxWaitingBytes;
+    EXPECT_LT(heapPeak - heapBefore, most);
+    EXPECT_LT(peak - before, most + kSanitizerSlack);
+    EXPECT_THAT(AwaitErrors(), ElementsAre(HasSubstr("bytesRead < 1")));
 }
 
 TEST_F(SocketManagerThreads, EachFailureClosesAndThenTellsWhy) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "app/Engine.h"
@@ -81,10 +83,14 @@ bool EventManager::Dispatch(Context context, Name eventName, Data data, std::sha
     EventManager& bus = instance();
     const std::scoped_lock lock(bus.lockObject_);
     if (!bus.listenerTable_.contains(context)) return false;
-    bus.eventQueue_.push_back({std::move(context), std::move(eventName), std::move(data), std::move(token)});
-    ++bus.queued_;
-    // A listener's event is handled in the pass that runs it, and so, to keep the order, is all that came before.
-    if (bus.passes_ > 0 && engine::IsMainThread()) bus.ExtendPass();
+    Event event{std::move(context), std::move(eventName), std::move(data), std::move(token)};
+    // A listener's event is handled in the pass that runs it, without what other threads queued since it began.
+    if (bus.passes_ > 0 && engine::IsMainThread()) {
+        bus.listenersEvents_.push_back(std::move(event));
+    } else {
+        bus.eventQueue_.push_back(std::move(event));
+        ++bus.queued_;
+    }
     return true;
 }
 
@@ -92,12 +98,13 @@ void EventManager::Update() {
     const float delta = engine::Clock::Delta();
     {
         const std::scoped_lock lock(lockObject_);
-        ExtendPass();
-        ++passes_;
+        // A call from a listener keeps to the running pass's share, which it could otherwise extend without end.
+        if (passes_++ == 0) passEnd_ = queued_;
     }
     const std::unique_ptr<EventManager, void (*)(EventManager*)> running(this, [](EventManager* bus) {
         const std::scoped_lock lock(bus->lockObject_);
         --bus->passes_;
+        bus->PutBackListenersEvents();
     });
     for (float spent = 0;;) {
         if (LimitQueueProcesing && spent > QueueProcessTime) return;
@@ -124,11 +131,23 @@ EventManager::Listeners EventManager::ListenersOf(const Context& context, const 
 
 std::optional<EventManager::Event> EventManager::TakeEvent() {
     const std::scoped_lock lock(lockObject_);
-    if (taken_ == passEnd_) return std::nullopt;
-    Event event = std::move(eventQueue_.front());
-    eventQueue_.pop_front();
-    ++taken_;
+    const bool ofShare = taken_ < passEnd_;
+    std::deque<Event>& queue = ofShare ? eventQueue_ : listenersEvents_;
+    if (queue.empty()) return std::nullopt;
+    Event event = std::move(queue.front());
+    queue.pop_front();
+    if (ofShare) ++taken_;
     return event;
+}
+
+void EventManager::PutBackListenersEvents() {
+    // Ahead of all that the main thread queues later. What other threads queued meanwhile owes them no order.
+    const auto shareEnd = eventQueue_.begin() + static_cast<std::ptrdiff_t>(passEnd_ - taken_);
+    eventQueue_.insert(shareEnd, std::make_move_iterator(listenersEvents_.begin()),
+                       std::make_move_iterator(listenersEvents_.end()));
+    queued_ += listenersEvents_.size();
+    passEnd_ += listenersEvents_.size();
+    listenersEvents_.clear();
 }
 
 void EventManager::Purge() {

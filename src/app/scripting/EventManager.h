@@ -45,9 +45,11 @@ public:
     /// a token, which the event holds until it has been triggered or dropped, so that the caller can count what waits.
     static bool Dispatch(Context context, Name eventName, Data data = {}, std::shared_ptr<void> token = nullptr);
 
-    /// Triggers, in order, the events queued when it began and those that its listeners queue meanwhile, with those
-    /// that other threads queued before them; later ones wait for the next call, so that a thread which queues without
-    /// end cannot keep a frame from ending. Now and then it drops the disposed listeners.
+    /// Triggers, in order, the events queued when it began, and then those that its listeners queue meanwhile. What
+    /// other threads queue meanwhile waits for the next call, so that a thread which queues without end cannot keep a
+    /// frame from ending. A call from a listener goes on with the pass that runs it, and ends with it. Each thread's
+    /// events keep their order: what a pass that the limit stops leaves of its listeners' events comes before all that
+    /// the main thread queues later. Now and then it drops the disposed listeners.
     void Update() override;
 
     /// Seconds of frame time between two purges of disposed listeners, and since the last.
@@ -75,19 +77,22 @@ private:
     EventManager() = default;
 
     Listeners ListenersOf(const Context& context, const Name& eventName);
-    /// Makes the running passes handle all that is queued now. Under the lock.
-    void ExtendPass() { passEnd_ = queued_; }
-    /// The next event of the running passes; none once they have handled all that is theirs.
+    /// The next event of the running passes: of their share of the queue, and then of what their listeners queued;
+    /// none once they have handled both.
     std::optional<Event> TakeEvent();
+    /// Moves what the listeners queued, and a pass left, into the queue right behind the passes' share, and makes it
+    /// part of that share. Under the lock.
+    void PutBackListenersEvents();
     void Purge();
 
     std::mutex lockObject_;  ///< guards the rest, and is never held while a listener runs
     std::unordered_map<Context, std::map<Name, Listeners>> listenerTable_;  ///< holds no empty entry
     std::deque<Event> eventQueue_;
-    // Events are numbered from 1 in the order queued, so the front of the queue is the one after the last taken.
+    std::deque<Event> listenersEvents_;  ///< what the main thread queues while a pass runs: its listeners' events
+    // The events of the queue are numbered from 1 in the order queued, so its front is the one after the last taken.
     std::uint64_t queued_ = 0;
     std::uint64_t taken_ = 0;
-    std::uint64_t passEnd_ = 0;  ///< the last event that the running passes handle
+    std::uint64_t passEnd_ = 0;  ///< the last event of the running passes' share, fixed as the outermost one began
     int passes_ = 0;             ///< running, one inside a listener of another
 };
 

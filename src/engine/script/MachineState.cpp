@@ -1,5 +1,6 @@
 #include "engine/script/MachineState.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -77,6 +78,15 @@ void MachineState::Sweep(lua_State* lua) {
     const std::scoped_lock lock(mutex_);
     for (const int reference : released_) luaL_unref(lua, LUA_REGISTRYINDEX, reference);
     released_.clear();
+}
+
+void MachineState::Press(lua_State* lua, std::size_t bytes) {
+    pressure_ += bytes;
+    const auto heap = static_cast<std::size_t>(lua_gc(lua, LUA_GCCOUNT, 0)) << 10;
+    if (pressure_ <= std::clamp(heap, ScriptMachine::kLeastPressure, ScriptMachine::kMostPressure)) return;
+    Sweep(lua);
+    lua_gc(lua, LUA_GCCOLLECT, 0);
+    Collected();
 }
 
 int MachineState::CaptureError(lua_State* lua) {

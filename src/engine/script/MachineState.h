@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -36,6 +37,12 @@ public:
     void Release(int reference);
     void Sweep(lua_State* lua);
 
+    /// Counts memory that a new box keeps, which Lua's collector does not see, and collects in full once what the
+    /// boxes made since the last full collection hold passes the budget of `ScriptMachine`.
+    void Press(lua_State* lua, std::size_t bytes);
+    /// A full collection has let go of what the dropped boxes held.
+    void Collected() { pressure_ = 0; }
+
 private:
     friend class Visit;
 
@@ -50,6 +57,7 @@ private:
     std::atomic<bool> open_ = true;
     int visits_ = 0;
     std::string traceback_;  ///< of the error that is unwinding
+    std::size_t pressure_ = 0;
 
     std::mutex mutex_;
     std::vector<int> released_;

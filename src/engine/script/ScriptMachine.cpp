@@ -211,6 +211,7 @@ void ScriptMachine::Collect() {
             MachineState::Of(lua).Sweep(lua);
             lua_gc(lua, LUA_GCCOLLECT, 0);
         }
+        MachineState::Of(lua).Collected();
         return 0;
     });
     visit.Call(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,13 @@ class ScriptMachine {
 public:
     /// Native code and the scripts may call each other this deep; one call more is an error, not a stack overflow.
     static constexpr int kMaxDepth = 100;
+    /// Lua's collector sees only the box of a native instance, not the memory that a byte buffer holds, so each new
+    /// box of a class that tells what its instances hold counts it. Once the boxes made since the last full collection
+    /// hold more than Lua's heap, and at least `kLeastPressure`, a full collection runs: its cost keeps pace with the
+    /// heap's size, as the collector's own does. Past `kMostPressure` it runs whatever the heap, so dropped boxes keep
+    /// at most about that much.
+    static constexpr std::size_t kLeastPressure = 4 << 20;
+    static constexpr std::size_t kMostPressure = 16 << 20;
 
     /// `require`, `dofile`, `loadfile` and `RunFile` read through the loader, and through nothing else.
     explicit ScriptMachine(std::shared_ptr<ScriptLoader> loader);

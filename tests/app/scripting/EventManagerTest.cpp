@@ -106,6 +106,19 @@ TEST_F(EventManagerTest, TheLimitCountsEachEventAsAFrame) {
     EXPECT_EQ(EventManager::instance().weakReferenceGCTime, 0);
 }
 
+TEST_F(EventManagerTest, ALimitedPassLeavesItsListenersEventsAheadOfLaterOnes) {
+    RunFrames();
+    Run("bus.AddListener(context, 'hit', 'a', function(data)\n"
+        "    ear 'hit' (data); bus.Dispatch(context, 'echo', data)\n"
+        "end)\n"
+        "bus.AddListener(context, 'echo', 'a', ear 'echo'); bus.AddListener(context, 'later', 'a', ear 'later')\n"
+        "for i = 1, 3 do bus.Dispatch(context, 'hit', {i}) end\n"
+        "bus.instance.LimitQueueProcesing = true\n"
+        "for i = 1, 4 do bus.instance:Update(); bus.Dispatch(context, 'later', {i}) end\n"
+        "bus.instance.LimitQueueProcesing = false; bus.instance:Update()");
+    EXPECT_EQ(TakeHeard(), "hit1 hit2 hit3 echo1 later1 echo2 later2 echo3 later3 later4");
+}
+
 TEST_F(EventManagerTest, ListenersOfEarlierScriptsHoldNoTagAndArePurged) {
     Run("bus.AddListener(bus.instance, 'hit', 'a', ear 'old'); bus.AddListener('idle', 'hit', 'a', ear 'old')");
     StartScripts();
@@ -174,6 +187,47 @@ TEST_F(EventManagerThreads, AnUpdateEndsThoughAnotherThreadQueuesFasterThanTheLi
     }
     EXPECT_GE(Eval<int>("count"), 100);
     EXPECT_LT(Eval<int>("count"), queued);
+}
+
+TEST_F(EventManagerThreads, APassHearsItsListenersEventsAndEndsThoughAnotherThreadFloods) {
+    // Each event takes the listener 200 us and makes it dispatch one of its own, and now and then update the bus from
+    // within; another event comes about every 70 us.
+    Run("count, echoes = 0, 0\n"
+        "bus.AddListener(context, 'data', 'a', function(data)\n"
+        "    assert(data[1] == count + 1); count = count + 1\n"
+        "    local done = os.clock() + 0.0002; while os.clock() < done do end\n"
+        "    bus.Dispatch(context, 'echo', {count})\n"
+        "    if count % 50 == 0 and not nested then nested = true; bus.instance:Update(); nested = false end\n"
+        "end)\n"
+        "bus.AddListener(context, 'echo', 'a', function(data) assert(data[1] == echoes + 1); echoes = echoes + 1 end)");
+    const auto context = Eval<ScriptValue>("context");
+    struct Flood {
+        std::atomic<int> queued = 0;
+        std::atomic<bool> passBegun = false;
+        std::atomic<int> mostAtStart = 0;  ///< of the last pass: at least as many as had been queued as it began
+    };
+    // Queued events may outlive the test.
+    const auto flood = std::make_shared<Flood>();
+    std::jthread thread([flood, context](const std::stop_token& stop) {
+        while (!stop.stop_requested() && flood->queued < 30'000) {
+            const int number = ++flood->queued;
+            // An event lets its token go once heard, so the first to go in a pass bounds what the pass may take.
+            std::shared_ptr<void> token(nullptr, [flood](void*) {
+                if (flood->passBegun.exchange(false)) flood->mostAtStart = flood->queued.load();
+            });
+            EventManager::Dispatch(context, "data", std::vector<ScriptValue>{number}, std::move(token));
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    });
+    while (flood->queued < 100) std::this_thread::yield();
+
+    for (int update = 0; update < 3; ++update) {
+        flood->passBegun = true;
+        EventManager::instance().Update();
+        EXPECT_LE(Eval<int>("count"), flood->mostAtStart) << update;
+        EXPECT_EQ(Eval<int>("echoes"), Eval<int>("count")) << update;
+    }
+    EXPECT_GE(Eval<int>("count"), 100);
 }
 
 }  // namespace

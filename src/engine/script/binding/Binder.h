@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <new>
 #include <string_view>
 #include <type_traits>
@@ -107,6 +109,16 @@ public:
     }
     ClassBinder& StaticProperty(std::string_view name, const Function& get, const Function& set) {
         detail::AddProperty(bound_, name, Kind::StaticProperty, get, &set);
+        return *this;
+    }
+
+    /// What an instance holds in memory, `.Holds<&ByteBuffer::Held>()`, so that the scripts' collector frees the
+    /// instances that they dropped before those hold much.
+    template <auto kHeld>
+    ClassBinder& Holds() {
+        bound_.held = [](const void* instance) -> std::size_t {
+            return std::invoke(kHeld, *static_cast<const T*>(instance));
+        };
         return *this;
     }
 

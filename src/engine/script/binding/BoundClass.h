@@ -71,6 +71,9 @@ struct BoundClass {
     const detail::NativeType* type = nullptr;  ///< null for a table of static members
     std::vector<Base> bases;
     std::optional<Storage> storage;
+    /// The memory that an instance holds, for a class whose instances may hold much; null for the others. Lua's
+    /// collector does not see it, so a new box counts it as pressure on the collector.
+    std::size_t (*held)(const void* instance) = nullptr;
     std::deque<BoundMember> members;  ///< its own, without the inherited ones
 };
 

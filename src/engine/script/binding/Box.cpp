@@ -16,6 +16,8 @@ using Owner = std::shared_ptr<const void>;
 
 /// Its address tells a box from other userdata, without a look at the metatable.
 constexpr char kMark = 0;
+/// What the shared owner's control block holds beside a shared instance, as the allocator rounds it.
+constexpr std::size_t kOwnerCost = 32;
 
 /// Followed by the instance itself for a value class, and otherwise by its `Owner`.
 struct Box {
@@ -226,6 +228,7 @@ void PushInstance(lua_State* lua, const Instance& instance, Owner owner) {
         lua_pushlightuserdata(lua, key);
         lua_pushvalue(lua, -2);
         lua_rawset(lua, -4);
+        if (bound->held) MachineState::Of(lua).Press(lua, bound->held(address) + kOwnerCost);
     }
     lua_replace(lua, -2);
 }

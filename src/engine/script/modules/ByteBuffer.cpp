@@ -1,5 +1,6 @@
 #include "engine/script/modules/ByteBuffer.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
@@ -12,6 +13,14 @@ static_assert(std::endian::native == std::endian::little, "numbers are copied as
 const std::string& ByteBuffer::ToBytes() const {
     CheckOpen();
     return bytes_;
+}
+
+std::size_t ByteBuffer::Held() const {
+    const auto* self = reinterpret_cast<const char*>(&bytes_);
+    if (bytes_.data() >= self && bytes_.data() < self + sizeof bytes_) return sizeof *this;
+    // The allocator keeps a word beside each block, and rounds blocks up to 16 bytes, at least 32.
+    const std::size_t block = std::max<std::size_t>((bytes_.capacity() + 1 + sizeof(std::size_t) + 15) & ~15U, 32);
+    return sizeof *this + block;
 }
 
 void ByteBuffer::Close() {

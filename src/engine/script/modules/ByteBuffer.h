@@ -19,6 +19,8 @@ public:
     const std::string& ToBytes() const;
     /// How many bytes are left to read.
     std::size_t Remaining() const { return ToBytes().size() - position_; }
+    /// The memory that it holds: itself, and its bytes' block as the allocator rounds it.
+    std::size_t Held() const;
     /// Frees the bytes.
     void Close();
 
