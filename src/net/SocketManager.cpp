@@ -57,8 +57,7 @@ void TcpClient::Fail(std::string_view cause) {
         failure_ = cause;
     }
     connected_ = false;
-    backlog_->Abandon();
-    socket_->ShutDown();
+    closing_.EndAtOnce(*socket_, *backlog_, cause);
 }
 
 std::optional<std::string> TcpClient::Failure() {
@@ -87,10 +86,10 @@ std::optional<std::string_view> SocketManager::TakeMessage(std::string_view& rec
 }
 
 void SocketManager::Connect(std::string ip, int port) {
-    EndConnection(true);
+    EndConnection();
     target_.host = std::move(ip);
     target_.port = port;
-    connection_ = std::shared_ptr<TcpClient>(new TcpClient(allowance_));
+    connection_ = std::shared_ptr<TcpClient>(new TcpClient(allowance_, closing_));
     ReplaceClient(connection_);
     thread_ = engine::StartThread(
         [this, client = connection_, target = target_](const std::stop_token& stop) { Serve(*client, target, stop); });
@@ -103,7 +102,7 @@ void SocketManager::Reconnect() {
 
 void SocketManager::Close() {
     isLogin = false;
-    if (EndConnection(true)) Dispatch(this, SOCKET_CLOSE);
+    if (EndConnection()) Dispatch(this, SOCKET_CLOSE);
 }
 
 void SocketManager::SendMessage(engine::ByteBuffer& buffer) {
@@ -130,14 +129,14 @@ std::shared_ptr<TcpClient> SocketManager::ReplaceClient(std::shared_ptr<TcpClien
     return std::exchange(client_, std::move(client));
 }
 
-bool SocketManager::EndConnection(bool deliver) {
+bool SocketManager::EndConnection() {
     thread_ = {};
     closing_.Collect();
     const bool seen = ReplaceClient(nullptr) != nullptr;
     const std::shared_ptr<TcpClient> ended = std::exchange(connection_, nullptr);
     if (!ended) return seen;
     // The scripts may keep the client, but not its socket.
-    if (ended->connected_.exchange(false) && deliver) {
+    if (ended->connected_.exchange(false)) {
         closing_.Add(std::move(ended->socket_), std::move(ended->backlog_));
     }
     ended->socket_ = nullptr;
@@ -146,7 +145,7 @@ bool SocketManager::EndConnection(bool deliver) {
 }
 
 void SocketManager::ShutDown() {
-    EndConnection(true);
+    EndConnection();
     closing_.Stop();  // the game is closing, and says so of what it drops
 }
 

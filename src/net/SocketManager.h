@@ -27,9 +27,11 @@ public:
 private:
     friend class SocketManager;
 
-    explicit TcpClient(SendAllowance& allowance) : backlog_(std::make_unique<SendBacklog>(allowance)) {}
+    TcpClient(SendAllowance& allowance, const ClosingConnections& closing)
+        : backlog_(std::make_unique<SendBacklog>(allowance)), closing_(closing) {}
 
-    /// Ends the connection, keeping the first cause, and drops what it has not written. Its thread then reports it,
+    /// Ends the connection, keeping the first cause, and drops what it has not written: a server left with the start
+    /// of a message sees a reset, and a line says how many bytes may not have arrived. Its thread then reports it,
     /// after the messages that came before. Any thread.
     void Fail(std::string_view cause);
     /// Why it was ended; none while it has not been.
@@ -39,6 +41,7 @@ private:
     // The connection's thread uses them until it is joined, and only the main thread lets them go, after that.
     std::unique_ptr<TcpSocket> socket_ = std::make_unique<TcpSocket>();
     std::unique_ptr<SendBacklog> backlog_;
+    const ClosingConnections& closing_;
     std::mutex mutex_;
     std::optional<std::string> failure_;
 };
@@ -106,9 +109,9 @@ private:
     SocketManager();
 
     std::shared_ptr<TcpClient> ReplaceClient(std::shared_ptr<TcpClient> client);
-    /// Joins the connection's thread and lets the connection go: to `closing_` when it is up and `deliver` holds.
-    /// Answers whether the scripts still saw it.
-    bool EndConnection(bool deliver);
+    /// Joins the connection's thread and lets the connection go: to `closing_` when it is up. Answers whether the
+    /// scripts still saw it.
+    bool EndConnection();
     /// Ends the connection, and gives up on what the closed ones have yet to deliver.
     void ShutDown();
     void CloseClient();

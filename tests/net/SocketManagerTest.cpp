@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/core/Memory.h"
+#include "engine/core/frame/FrameLoop.h"
 #include "net/SocketManager.h"
 #include "support/AnsweringServer.h"
 #include "support/LoopbackServer.h"
@@ -396,6 +397,30 @@ TEST_F(SocketManagerThreads, AClosedConnectionWaitsForAServerThatBeginsToReadSec
         EXPECT_TRUE(ended.clean) << size << ": " << ended.how;
     }
     EXPECT_THAT(TakeLines(), Not(Contains(HasSubstr("may not have arrived"))));
+}
+
+TEST_F(SocketManagerThreads, AConnectionEndedWithAMessageCutShortIsResetAndSaysSo) {
+    // Servers busy for longer than the test, so that the system holds the start of a message that it cannot send.
+    AnsweringServer full({.framing = AnsweringServer::Framing::Script, .delay = 20s});
+    AnsweringServer quitting({.framing = AnsweringServer::Framing::Script, .delay = 20s});
+    ConnectTo(full);
+    Run("for i = 1, 80 do if Socket.client then Socket:SendMessage(ByteBuffer(('f'):rep(2 ^ 20))) end end");
+    EXPECT_THAT(Hear(2), ElementsAre("CLOSE", "ERROR " + std::string(SocketManager::kBacklogFull)));
+    AwaitErrors();
+
+    ConnectTo(quitting);
+    Run("for i = 1, 12 do Socket:SendMessage(ByteBuffer(('q'):rep(2 ^ 20))) end");
+    engine::FrameLoop::Shutdown();  // without a close
+    const std::vector<std::string> lines = TakeLines();
+    for (const auto& [server, told] : {std::pair{&full,
+                                                 "bytes sent on the script socket may not have arrived: the "
+                                                 "server is not taking the messages"},
+                                       {&quitting,
+                                        "bytes sent on a closed script socket may not have arrived: the "
+                                        "game is closing"}}) {
+        EXPECT_EQ(server->AwaitEnds(1).at(0).how, "Connection reset by peer");
+        EXPECT_THAT(lines, Contains(HasSubstr(told)));
+    }
 }
 
 }  // namespace
