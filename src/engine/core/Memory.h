@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "engine/core/Signal.h"
 
@@ -15,5 +16,8 @@ Connection OnCollectGarbage(std::function<void()> collect);
 
 /// What the process has allocated and not freed, the Lua machines apart. Any thread.
 std::size_t UsedHeapBytes();
+
+/// What a string holds in memory: itself, and what it has allocated, as the allocator rounds it.
+std::size_t HeldBy(const std::string& bytes);
 
 }  // namespace engine

@@ -23,7 +23,8 @@ public:
     /// box of a class that tells what its instances hold counts it. Once the boxes made since the last full collection
     /// hold more than Lua's heap, and at least `kLeastPressure`, a full collection runs: its cost keeps pace with the
     /// heap's size, as the collector's own does. Past `kMostPressure` it runs whatever the heap, so dropped boxes keep
-    /// at most about that much.
+    /// at most about that much: a heap larger than that is then collected in full for each `kMostPressure` of new
+    /// buffers, the price of keeping a flood of messages within a small multiple of its bound.
     static constexpr std::size_t kLeastPressure = 4 << 20;
     static constexpr std::size_t kMostPressure = 16 << 20;
 

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Memory.h"
 #include "net/tcp/TcpSocket.h"
 
 namespace orvane {
@@ -21,15 +22,6 @@ bool SendAllowance::TakeIfItFits(std::size_t bytes) {
         if (bytes > limit_ - std::min(held, limit_)) return false;
     } while (!held_.compare_exchange_weak(held, held + bytes));
     return true;
-}
-
-std::size_t SendAllowance::HeldBy(const std::string& bytes) {
-    const auto* self = reinterpret_cast<const char*>(&bytes);
-    const bool inPlace = bytes.data() >= self && bytes.data() < self + sizeof bytes;
-    if (inPlace) return sizeof bytes;
-    // The allocator keeps a word beside each block, and rounds blocks up to 16 bytes, at least 32.
-    const std::size_t block = std::max<std::size_t>((bytes.capacity() + 1 + sizeof(std::size_t) + 15) & ~15U, 32);
-    return sizeof bytes + block;
 }
 
 SendBacklog::~SendBacklog() {
@@ -54,7 +46,7 @@ bool SendBacklog::Send(TcpSocket& socket, std::string frame) {
 bool SendBacklog::Keep(std::string frame, std::size_t offset) {
     const std::size_t rest = frame.size() - offset;
     if (frame.size() >= kSmallFrame) {
-        const std::size_t held = SendAllowance::HeldBy(frame);
+        const std::size_t held = engine::HeldBy(frame);
         if (!allowance_.Take(held)) return false;
         if (pieces_.empty()) offset_ = offset;
         pieces_.push_back({std::move(frame), held, false});
@@ -64,7 +56,7 @@ bool SendBacklog::Keep(std::string frame, std::size_t offset) {
             pieces_.back().bytes.capacity() - pieces_.back().bytes.size() < rest) {
             std::string block;
             block.reserve(kBlockSize);
-            const std::size_t held = SendAllowance::HeldBy(block);
+            const std::size_t held = engine::HeldBy(block);
             if (!allowance_.Take(held)) return false;
             if (pieces_.empty()) offset_ = 0;
             pieces_.push_back({std::move(block), held, true});

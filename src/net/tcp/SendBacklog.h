@@ -30,9 +30,6 @@ public:
     void Give(std::size_t bytes) { held_ -= bytes; }
     std::size_t Held() const { return held_; }
 
-    /// What a string holds in memory: itself, and what it has allocated, as the allocator rounds it.
-    static std::size_t HeldBy(const std::string& bytes);
-
 private:
     bool TakeIfItFits(std::size_t bytes);
 

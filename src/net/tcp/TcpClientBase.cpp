@@ -8,6 +8,7 @@
 
 #include "app/logging/Logger.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Threads.h"
 #include "engine/core/frame/FrameLoop.h"
 #include "net/IPv6SupportMidleware.h"
@@ -244,7 +245,7 @@ void TcpClientBase::HandOver(std::shared_ptr<NetDataEvent>& frame) {
 }
 
 std::size_t TcpClientBase::HeldBy(const FrameBody& body) {
-    return sizeof(NetDataEvent) + (body ? SendAllowance::HeldBy(*body) : 0);
+    return sizeof(NetDataEvent) + (body ? engine::HeldBy(*body) : 0);
 }
 
 void TcpClientBase::HandOver(NetStatusEvent& status) {

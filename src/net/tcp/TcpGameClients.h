@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Memory.h"
 #include "net/tcp/TcpClientBase.h"
 
 namespace orvane {
@@ -23,9 +24,7 @@ private:
     struct SendPackData {
         std::string ToByte() const { return TcpBuffer::TransBytes(cmd, data, stamp); }
         /// What it holds in memory while it waits.
-        std::size_t Size() const {
-            return sizeof(SendPackData) + (data ? SendAllowance::HeldBy(*data) - sizeof *data : 0);
-        }
+        std::size_t Size() const { return sizeof(SendPackData) + (data ? engine::HeldBy(*data) - sizeof *data : 0); }
 
         int cmd;
         int stamp;

@@ -1,9 +1,9 @@
 #include "engine/script/modules/ByteBuffer.h"
 
-#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
+#include "engine/core/Memory.h"
 #include "engine/core/values/Format.h"
 
 namespace engine {
@@ -16,11 +16,7 @@ const std::string& ByteBuffer::ToBytes() const {
 }
 
 std::size_t ByteBuffer::Held() const {
-    const auto* self = reinterpret_cast<const char*>(&bytes_);
-    if (bytes_.data() >= self && bytes_.data() < self + sizeof bytes_) return sizeof *this;
-    // The allocator keeps a word beside each block, and rounds blocks up to 16 bytes, at least 32.
-    const std::size_t block = std::max<std::size_t>((bytes_.capacity() + 1 + sizeof(std::size_t) + 15) & ~15U, 32);
-    return sizeof *this + block;
+    return sizeof *this - sizeof bytes_ + HeldBy(bytes_);
 }
 
 void ByteBuffer::Close() {
