@@ -49,6 +49,7 @@ public:
 private:
     /// How often a connection whose peer neither reads nor writes looks at the time again.
     static constexpr std::chrono::milliseconds kLongestWait{100};
+    static constexpr int kMostReads = 64;
 
     void Run(const std::stop_token& stop) {
         try {
@@ -115,10 +116,11 @@ private:
         return shut_ && held > 0 ? held - 1 : held;
     }
 
-    /// Reads what the peer has sent, so that a peer which waits for its writes to be read goes on reading.
+    /// Reads what the peer has sent, so that a peer which waits for its writes to be read goes on reading. At most
+    /// `kMostReads` at a time, so that a peer which floods cannot keep the thread from looking at the time.
     void Discard() {
         try {
-            while (reading_ && socket_->ReadAvailable(scratch_) > 0) {
+            for (int read = 0; reading_ && read < kMostReads && socket_->ReadAvailable(scratch_) > 0; ++read) {
             }
         } catch (const EndOfStream&) {
             reading_ = false;

@@ -458,9 +458,23 @@ TEST_P(GameClientClosingThreads, WhatWasSentArrivesAfterCloseAndAConnectRightAft
 }
 
 TEST_P(GameClientClosingThreads, AClosedConnectionGivesUpOnWhatItCannotWrite) {
+    // A server that crashes; one that reads nothing; one that reads nothing and floods.
+    std::atomic<bool> flooding = false;
+    std::future<void> flood;
     const std::pair<std::string, std::function<void()>> servers[] = {
         {"reset by peer", [&] { server_.Reset(); }},
         {"timed out", [] {}},
+        {"timed out",
+         [&] {
+             flooding = true;
+             flood = std::async(std::launch::async, [&] {
+                 const std::string frames(1 << 20, '\0');  // frames of no length
+                 try {
+                     while (flooding) server_.Write(frames);
+                 } catch (const std::exception&) {  // the client has reset the connection
+                 }
+             });
+         }},
     };
     for (const auto& [cause, afterClose] : servers) {
         Connect();
@@ -477,6 +491,8 @@ TEST_P(GameClientClosingThreads, AClosedConnectionGivesUpOnWhatItCannotWrite) {
         if (cause == "timed out") {
             EXPECT_GE(Now() - start, 15s);
         }
+        flooding = false;
+        if (flood.valid()) flood.get();
         // The receive thread, the drain's thread and the client's socket are gone.
         EXPECT_TRUE(RunUntil([&] { return CountThreadsAndDescriptors() < connected; })) << cause;
     }
