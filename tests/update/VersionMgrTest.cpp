@@ -177,6 +177,23 @@ TEST_F(VersionMgrThreads, EachFailureHasItsKindStateAndText) {
     EXPECT_FALSE(exists(cache_ / "update.upk10"));
 }
 
+TEST_F(VersionMgrThreads, ANegativePackSizeIsMalformedAndLeavesTheLevelForTheRightFile) {
+    Installed(";10;");
+    const std::string patch = Pack(11, {{"x", "11"}});
+    const std::size_t size = ZipOf({{"x", "11"}}).size();
+    // The third entry's size takes the second's off the total, which would leave nothing to download.
+    Offer(Format("10=0,{0},12=-{1}", patch, 2 * size));
+    Run("vm:Init()");
+    EXPECT_EQ(Travel(), "checkAudit check errorCode");
+    EXPECT_THAT(Failure(), StartsWith("3 http"));
+    EXPECT_EQ(Record(), ";10;");
+
+    Offer(Format("10=0,{0}", patch));
+    EXPECT_THAT(Travel(), EndsWith("load code checkLuaMD5 preload done"));
+    EXPECT_EQ(Record(), ";11;");
+    EXPECT_EQ(ReadFile(cache_ / "x"), "11");
+}
+
 TEST_F(VersionMgrThreads, TheSixthRedirectOfARoadIsMalformed) {
     server_.Put("and/versionData.txt", Format("@{0}@{0}", server_.Address()));
     Run("vm:Init()");

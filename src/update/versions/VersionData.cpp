@@ -23,6 +23,14 @@ int Number(std::string_view text) {
     return *number;
 }
 
+/// A pack's length in bytes. A negative one would take its bytes off the others' and make a patch seem to need no
+/// download.
+int Size(std::string_view text) {
+    const int size = Number(text);
+    if (size < 0) throw ContentError(Format("versionData: '{0}' is not a size", text));
+    return size;
+}
+
 int Successor(int number) {
     if (number == INT_MAX) throw ContentError(Format("versionData: no version follows {0}", number));
     return number + 1;
@@ -57,7 +65,7 @@ void VersionData::SetData(std::string_view text) {
     for (const std::string_view entry : Split(fields[3], AssetConst::VERSION_GAP)) {
         const std::vector<std::string_view> parts = Split(entry, AssetConst::VERSION_SIZE_GAP);
         updateVersion = Number(parts[0]);
-        AddVersionSize(updateVersion, parts.size() > 1 ? Number(parts[1]) : 0);
+        AddVersionSize(updateVersion, parts.size() > 1 ? Size(parts[1]) : 0);
     }
     updateShowVersion = fields[4];
 }

@@ -39,7 +39,7 @@ TEST_F(VersionDataTest, KeepsTheFilesOrderAndTheFirstOfARepeat) {
 
 TEST_F(VersionDataTest, RefusesMalformedFiles) {
     for (const char* text : {"", "<html>", "p;1;1.0;1", "p;x;1.0;1;1", "p;1;1.0;;1", "p;1;1.0;1,;1", "p;1;1.0;1=;1",
-                             "p;1;1.0;1=4294967296;1"}) {
+                             "p;1;1.0;1=4294967296;1", "p;1;1.0;1=0,2=5,3=-10;1"}) {
         EXPECT_THROW(Parsed(text), engine::ContentError) << text;
     }
 }
