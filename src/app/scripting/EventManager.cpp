@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
 #include "engine/core/frame/Clock.h"
+#include "engine/script/ScriptMachine.h"
 
 namespace orvane {
 
@@ -85,7 +86,7 @@ bool EventManager::Dispatch(Context context, Name eventName, Data data, std::sha
     if (!bus.listenerTable_.contains(context)) return false;
     Event event{std::move(context), std::move(eventName), std::move(data), std::move(token)};
     // A listener's event is handled in the pass that runs it, without what other threads queued since it began.
-    if (bus.passes_ > 0 && engine::IsMainThread()) {
+    if (bus.passRunning_ && engine::IsMainThread()) {
         bus.listenersEvents_.push_back(std::move(event));
     } else {
         bus.eventQueue_.push_back(std::move(event));
@@ -95,24 +96,18 @@ bool EventManager::Dispatch(Context context, Name eventName, Data data, std::sha
 }
 
 void EventManager::Update() {
+    // Were a call from a listener to trigger the next event itself, each listener that calls it would run one level
+    // deeper than the last, until the calls were refused and the events taken for them lost. The running pass triggers
+    // them in its stead. Such a call skips the purge as well: the pass counts this frame's time already, and counting
+    // it again for each call would purge long before `weakReferenceGCDelay` seconds had passed.
+    if (IsPassRunning()) return;
+    if (!engine::ScriptMachine::CanCallDeeper()) {
+        // A shallower call will have listeners to hand the events to.
+        Log::Error("Event Manager: Update is nested too deeply to call listeners, and leaves the events queued.");
+        return;
+    }
     const float delta = engine::Clock::Delta();
-    {
-        const std::scoped_lock lock(lockObject_);
-        // A call from a listener keeps to the running pass's share, which it could otherwise extend without end.
-        if (passes_++ == 0) passEnd_ = queued_;
-    }
-    const std::unique_ptr<EventManager, void (*)(EventManager*)> running(this, [](EventManager* bus) {
-        const std::scoped_lock lock(bus->lockObject_);
-        --bus->passes_;
-        bus->PutBackListenersEvents();
-    });
-    for (float spent = 0;;) {
-        if (LimitQueueProcesing && spent > QueueProcessTime) return;
-        const std::optional<Event> event = TakeEvent();
-        if (!event) break;
-        Trigger(event->context, event->name, event->data);
-        if (LimitQueueProcesing) spent += delta;
-    }
+    if (!RunPass(delta)) return;
 
     weakReferenceGCTime += delta;
     if (weakReferenceGCTime > weakReferenceGCDelay) {
@@ -127,6 +122,36 @@ EventManager::Listeners EventManager::ListenersOf(const Context& context, const 
     if (events == listenerTable_.end()) return {};
     const auto event = events->second.find(eventName);
     return event != events->second.end() ? event->second : Listeners();
+}
+
+bool EventManager::IsPassRunning() {
+    const std::scoped_lock lock(lockObject_);
+    return passRunning_;
+}
+
+bool EventManager::RunPass(float delta) {
+    BeginPass();
+    const auto endPass = [](EventManager* bus) { bus->EndPass(); };
+    const std::unique_ptr<EventManager, decltype(endPass)> running(this, endPass);
+    for (float spent = 0;;) {
+        if (LimitQueueProcesing && spent > QueueProcessTime) return false;
+        const std::optional<Event> event = TakeEvent();
+        if (!event) return true;
+        Trigger(event->context, event->name, event->data);
+        if (LimitQueueProcesing) spent += delta;
+    }
+}
+
+void EventManager::BeginPass() {
+    const std::scoped_lock lock(lockObject_);
+    passRunning_ = true;
+    passEnd_ = queued_;
+}
+
+void EventManager::EndPass() {
+    const std::scoped_lock lock(lockObject_);
+    passRunning_ = false;
+    PutBackListenersEvents();
 }
 
 std::optional<EventManager::Event> EventManager::TakeEvent() {

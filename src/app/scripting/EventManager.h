@@ -47,9 +47,12 @@ public:
 
     /// Triggers, in order, the events queued when it began, and then those that its listeners queue meanwhile. What
     /// other threads queue meanwhile waits for the next call, so that a thread which queues without end cannot keep a
-    /// frame from ending. A call from a listener goes on with the pass that runs it, and ends with it. Each thread's
-    /// events keep their order: what a pass that the limit stops leaves of its listeners' events comes before all that
-    /// the main thread queues later. Now and then it drops the disposed listeners.
+    /// frame from ending. A call made while a pass runs, from a listener or from what it calls, returns at once and
+    /// leaves to the pass all that it would have triggered: the listener's own events come once it has returned. So
+    /// listeners nest no deeper however many events wait, and the limit bounds the whole pass. Each thread's events
+    /// keep their order: what a pass that the limit stops leaves of its listeners' events comes before all that the
+    /// main thread queues later. A call nested too deep for a listener to be called takes no event, and says so in an
+    /// error line. Now and then it drops the disposed listeners.
     void Update() override;
 
     /// Seconds of frame time between two purges of disposed listeners, and since the last.
@@ -77,10 +80,15 @@ private:
     EventManager() = default;
 
     Listeners ListenersOf(const Context& context, const Name& eventName);
-    /// The next event of the running passes: of their share of the queue, and then of what their listeners queued;
-    /// none once they have handled both.
+    bool IsPassRunning();
+    /// Triggers the pass's events; false when the limit stopped it.
+    bool RunPass(float delta);
+    void BeginPass();
+    void EndPass();
+    /// The next event of the running pass: of its share of the queue, and then of what its listeners queued; none once
+    /// it has handled both.
     std::optional<Event> TakeEvent();
-    /// Moves what the listeners queued, and a pass left, into the queue right behind the passes' share, and makes it
+    /// Moves what the listeners queued, and the pass left, into the queue right behind the pass's share, and makes it
     /// part of that share. Under the lock.
     void PutBackListenersEvents();
     void Purge();
@@ -92,8 +100,8 @@ private:
     // The events of the queue are numbered from 1 in the order queued, so its front is the one after the last taken.
     std::uint64_t queued_ = 0;
     std::uint64_t taken_ = 0;
-    std::uint64_t passEnd_ = 0;  ///< the last event of the running passes' share, fixed as the outermost one began
-    int passes_ = 0;             ///< running, one inside a listener of another
+    std::uint64_t passEnd_ = 0;  ///< the last event of the running pass's share, fixed as it began
+    bool passRunning_ = false;   ///< at most one, since a call of `Update` during a pass runs none
 };
 
 }  // namespace orvane

@@ -141,6 +141,10 @@ bool Visit::Call(int results) const {
     return false;
 }
 
+int Visit::Depth() {
+    return depth;
+}
+
 void Visit::RejectResult(const std::string& expected) const {
     Log::Error("a script function's result: {0}", DescribeMismatch(lua_, lua_gettop(lua_), expected));
 }

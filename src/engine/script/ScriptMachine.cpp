@@ -217,6 +217,11 @@ void ScriptMachine::Collect() {
     visit.Call(0);
 }
 
+bool ScriptMachine::CanCallDeeper() {
+    // The call's own visit counts too.
+    return Visit::Depth() < kMaxDepth;
+}
+
 bool ScriptMachine::PushFunction(const Visit& visit, std::string_view name) {
     lua_State* lua = visit.Lua();
     if (name.empty()) return false;

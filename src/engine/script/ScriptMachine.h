@@ -70,6 +70,10 @@ public:
     /// A full collection, which also lets go of what dropped handles held.
     void Collect();
 
+    /// Whether native code may call the scripts now: a call is refused once they nest `kMaxDepth` deep. So a caller
+    /// that is to hand something to a script can tell, before it lets go of it, whether the script would get it.
+    static bool CanCallDeeper();
+
 private:
     static bool PushFunction(const detail::Visit& visit, std::string_view name);
     static bool NoteMissing(std::string_view name);

@@ -43,6 +43,9 @@ public:
     /// Logs that the value on top is not the result that was wanted.
     void RejectResult(const std::string& expected) const;
 
+    /// How many visits are under way, in all machines.
+    static int Depth();
+
 private:
     MachineState* machine_;
     lua_State* lua_ = nullptr;

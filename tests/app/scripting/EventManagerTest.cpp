@@ -1,9 +1,12 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/scripting/EventManager.h"
+#include "engine/core/frame/Clock.h"
 #include "engine/script/modules/ByteBuffer.h"
 #include "support/ScriptTest.h"
 
@@ -119,6 +122,39 @@ TEST_F(EventManagerTest, ALimitedPassLeavesItsListenersEventsAheadOfLaterOnes) {
     EXPECT_EQ(TakeHeard(), "hit1 hit2 hit3 echo1 later1 echo2 later2 echo3 later3 later4");
 }
 
+TEST_F(EventManagerTest, AnUpdateFromAListenerLeavesItsEventsToThePassThatRunsIt) {
+    RunFrames();
+    Run("bus.AddListener(context, 'hit', 'a', function(data)\n"
+        "    ear 'hit' (data); bus.Dispatch(context, 'echo', data); bus.instance:Update(); ear 'back' (data)\n"
+        "end)\n"
+        "bus.AddListener(context, 'echo', 'a', ear 'echo')\n"
+        "for i = 1, 3 do bus.Dispatch(context, 'hit', {i}) end; bus.instance:Update()");
+    EXPECT_EQ(TakeHeard(), "hit1 back1 hit2 back2 hit3 back3 echo1 echo2 echo3");
+    // The frame's time counts once, however many calls it holds.
+    EXPECT_EQ(EventManager::instance().weakReferenceGCTime, engine::Clock::Delta());
+
+    // The pass's budget holds for what it hears on behalf of its listeners' calls.
+    Run("bus.instance.LimitQueueProcesing, bus.instance.QueueProcessTime = true, 2 * Clock.delta\n"
+        "for i = 1, 3 do bus.Dispatch(context, 'hit', {i}) end; bus.instance:Update()");
+    EXPECT_EQ(TakeHeard(), "hit1 back1 hit2 back2 hit3 back3");
+    Run("bus.instance:Update()");
+    EXPECT_EQ(TakeHeard(), "echo1 echo2 echo3");
+}
+
+TEST_F(EventManagerTest, AnUpdateTooDeepToCallListenersLeavesTheEventsQueued) {
+    // Each listener triggers one more, until the calls are refused; the deepest that ran updates the bus.
+    Run("bus.AddListener(context, 'hit', 'a', ear 'hit')\n"
+        "bus.AddListener(context, 'deeper', 'a', function(data)\n"
+        "    local level = data[1]; deepest = level; bus.Trigger(context, 'deeper', {level + 1})\n"
+        "    if deepest == level then bus.Dispatch(context, 'hit', {level}); bus.instance:Update() end\n"
+        "end)\n"
+        "bus.Dispatch(context, 'hit', {0}); bus.Trigger(context, 'deeper', {1})");
+    EXPECT_EQ(TakeHeard(), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nest too deeply"), HasSubstr("Update is nested too deeply")));
+    Run("bus.instance:Update()");
+    EXPECT_EQ(TakeHeard(), "hit0 hit" + std::to_string(Eval<int>("deepest")));
+}
+
 TEST_F(EventManagerTest, ListenersOfEarlierScriptsHoldNoTagAndArePurged) {
     Run("bus.AddListener(bus.instance, 'hit', 'a', ear 'old'); bus.AddListener('idle', 'hit', 'a', ear 'old')");
     StartScripts();
@@ -187,6 +223,26 @@ TEST_F(EventManagerThreads, AnUpdateEndsThoughAnotherThreadQueuesFasterThanTheLi
     }
     EXPECT_GE(Eval<int>("count"), 100);
     EXPECT_LT(Eval<int>("count"), queued);
+}
+
+TEST_F(EventManagerThreads, AListenerThatUpdatesTheBusLosesNoEventOfAnotherThread) {
+    // As a script socket's listener may, with all of its messages waiting.
+    constexpr int kEvents = 20'000;
+    Run("count, echoes = 0, 0\n"
+        "bus.AddListener(context, 'data', 'a', function(data)\n"
+        "    assert(data[1] == count + 1); count = count + 1\n"
+        "    bus.Dispatch(context, 'echo', data); bus.instance:Update()\n"
+        "end)\n"
+        "bus.AddListener(context, 'echo', 'a', function(data) assert(data[1] == echoes + 1); echoes = echoes + 1 end)");
+    const auto context = Eval<ScriptValue>("context");
+    std::jthread([context] {
+        for (int number = 1; number <= kEvents; ++number)
+            EventManager::Dispatch(context, "data", std::vector<ScriptValue>{number});
+    }).join();
+
+    Run("bus.instance:Update()");
+    EXPECT_EQ(Eval<int>("count"), kEvents);
+    EXPECT_EQ(Eval<int>("echoes"), kEvents);
 }
 
 TEST_F(EventManagerThreads, APassHearsItsListenersEventsAndEndsThoughAnotherThreadFloods) {
