@@ -31,6 +31,11 @@ void Dispatch(SocketManager* manager, std::string_view name, EventManager::Data 
     EventManager::Dispatch(ScriptValue::Of(manager), std::string(name), std::move(data), std::move(token));
 }
 
+/// The size of one of the client's frames, from its length.
+std::size_t FrameSize(std::string_view start) {
+    return kLengthSize + ByteConverter::GetLittleEndian(NumberAt<std::int32_t>(start.data()));
+}
+
 }  // namespace
 
 struct SocketManager::Waiting : std::enable_shared_from_this<Waiting> {
@@ -50,19 +55,45 @@ struct SocketManager::Waiting : std::enable_shared_from_this<Waiting> {
     std::atomic<std::size_t> bytes = 0;
 };
 
-void TcpClient::Fail(std::string_view cause) {
+TcpClient::TcpClient(SendAllowance& allowance, ClosingConnections& closing)
+    : backlog_(std::make_unique<SendBacklog>(allowance, &FrameSize)), closing_(closing) {}
+
+bool TcpClient::Send(std::string frame) {
+    std::optional<std::string> failure;
     {
         const std::scoped_lock lock(mutex_);
-        if (failure_) return;
-        failure_ = cause;
+        if (!connected_ || !socket_) return false;
+        try {
+            if (!backlog_->Send(*socket_, std::move(frame))) failure = SocketManager::kBacklogFull;
+        } catch (const SocketError& error) {
+            Log::Error("Error: SocketManager._OnWrite -> {0}", error.what());
+            failure = error.what();
+        }
     }
+    if (failure) Fail(*failure);  // its thread tells the rest
+    return true;
+}
+
+void TcpClient::Fail(std::string_view cause) {
+    const std::scoped_lock lock(mutex_);
+    if (!failure_) failure_ = cause;
     connected_ = false;
-    closing_.EndAtOnce(*socket_, *backlog_, cause);
 }
 
 std::optional<std::string> TcpClient::Failure() {
     const std::scoped_lock lock(mutex_);
     return failure_;
+}
+
+void TcpClient::LetGo() {
+    const std::scoped_lock lock(mutex_);
+    if (!socket_) return;
+    if (failure_) closing_.EndAtOnce(*socket_, *backlog_, *failure_);
+    if (established_ && ClosingConnections::Deliverable(*socket_)) {
+        closing_.Add(std::move(socket_), std::move(backlog_));
+    }
+    socket_ = nullptr;
+    backlog_ = nullptr;
 }
 
 SocketManager::SocketManager() : atShutdown_(engine::FrameLoop::At(engine::Stage::Shutdown, [this] { ShutDown(); })) {
@@ -110,13 +141,7 @@ void SocketManager::SendMessage(engine::ByteBuffer& buffer) {
     if (!std::in_range<std::int32_t>(payload.size())) throw std::length_error("the message is too long");
     std::string frame = BytesOf(ByteConverter::GetLittleEndian(static_cast<std::int32_t>(payload.size()))) + payload;
     buffer.Close();
-    if (!connection_ || !connection_->connected_) return Log::Error("client.connected----->>false");
-    try {
-        if (!connection_->backlog_->Send(*connection_->socket_, std::move(frame))) connection_->Fail(kBacklogFull);
-    } catch (const SocketError& error) {
-        Log::Error("Error: SocketManager._OnWrite -> {0}", error.what());
-        connection_->Fail(error.what());  // its thread tells the rest
-    }
+    if (!connection_ || !connection_->Send(std::move(frame))) Log::Error("client.connected----->>false");
 }
 
 std::shared_ptr<TcpClient> SocketManager::client() const {
@@ -133,14 +158,11 @@ bool SocketManager::EndConnection() {
     thread_ = {};
     closing_.Collect();
     const bool seen = ReplaceClient(nullptr) != nullptr;
-    const std::shared_ptr<TcpClient> ended = std::exchange(connection_, nullptr);
-    if (!ended) return seen;
     // The scripts may keep the client, but not its socket.
-    if (ended->connected_.exchange(false)) {
-        closing_.Add(std::move(ended->socket_), std::move(ended->backlog_));
+    if (const std::shared_ptr<TcpClient> ended = std::exchange(connection_, nullptr)) {
+        ended->connected_ = false;
+        ended->LetGo();
     }
-    ended->socket_ = nullptr;
-    ended->backlog_ = nullptr;
     return seen;
 }
 
@@ -155,27 +177,30 @@ void SocketManager::CloseClient() {
 }
 
 void SocketManager::Serve(TcpClient& client, const TcpSocket::Target& target, const std::stop_token& stop) {
-    try {
-        client.socket_->Connect(target, stop);
-        client.connected_ = true;
-        Exchange(client, stop);
-    } catch (const EndOfStream&) {
-        client.Fail("bytesRead < 1");
-    } catch (const std::exception& error) {
-        client.Fail(error.what());
-    }
-    if (const std::optional<std::string> failure = client.Failure()) Fail(*failure, stop);
-}
-
-void SocketManager::Exchange(TcpClient& client, const std::stop_token& stop) {
-    if (stop.stop_requested()) return;
-    Dispatch(this, SOCKET_CONNECT);
     // Each connection counts its own, so that what a closed one left on the bus holds up no other.
     const auto waiting = std::make_shared<Waiting>();
     std::string received;
+    try {
+        client.socket_->Connect(target, stop);
+        client.established_ = true;
+        client.connected_ = true;
+        if (!stop.stop_requested()) Dispatch(this, SOCKET_CONNECT);
+        Exchange(client, received, *waiting, stop);
+    } catch (const std::exception& error) {
+        client.Fail(error.what());
+    }
+    if (stop.stop_requested()) return;  // closed or replaced: the main thread lets it go
+    // It has failed. The peer hears of it at once, and the scripts once they have taken all that arrived before it.
+    ReadWhatTheSystemHolds(client, received);
+    client.LetGo();
+    while (!stop.stop_requested() && DispatchMessages(client, received, *waiting)) engine::SleepFor(kLongestWait, stop);
+    if (const std::optional<std::string> failure = client.Failure()) Fail(*failure, stop);
+}
+
+void SocketManager::Exchange(TcpClient& client, std::string& received, Waiting& waiting, const std::stop_token& stop) {
     while (!stop.stop_requested() && client.connected_) {
         // While the scripts are behind, what the server sends waits in the system, and then at the server.
-        const bool reading = waiting->Accepting();
+        const bool reading = waiting.Accepting();
         const bool writing = !client.backlog_->Empty();
         if (reading || writing) {
             using enum TcpSocket::Until;
@@ -185,11 +210,8 @@ void SocketManager::Exchange(TcpClient& client, const std::stop_token& stop) {
         }
         WriteBacklog(client);
         if (reading && client.connected_) Read(client, received);
-        DispatchMessages(received, *waiting);
+        DispatchMessages(client, received, waiting);
     }
-    // The whole messages that arrived before the end reach the scripts before it, as fast as they take them. Only a
-    // close or a new connection on the main thread cuts the wait short.
-    while (!stop.stop_requested() && DispatchMessages(received, *waiting)) engine::SleepFor(kLongestWait, stop);
 }
 
 void SocketManager::Read(TcpClient& client, std::string& received) {
@@ -203,6 +225,22 @@ void SocketManager::Read(TcpClient& client, std::string& received) {
     }
 }
 
+void SocketManager::ReadWhatTheSystemHolds(TcpClient& client, std::string& received) {
+    std::array<char, MAX_READ> piece;
+    try {
+        // No more than it holds now, since a peer that is still up may send without end.
+        for (std::size_t left = client.socket_->Unread(); left > 0;) {
+            const std::size_t size =
+                client.socket_->ReadAvailable(std::span(piece).first(std::min(left, piece.size())));
+            if (size == 0) return;
+            received.append(piece.data(), size);
+            left -= size;
+        }
+    } catch (const SocketError&) {
+        // the end of the stream, or the failure that ended the connection, whose cause is kept already
+    }
+}
+
 void SocketManager::WriteBacklog(TcpClient& client) {
     try {
         client.backlog_->Write(*client.socket_, kNoStall);
@@ -212,17 +250,21 @@ void SocketManager::WriteBacklog(TcpClient& client) {
     }
 }
 
-bool SocketManager::DispatchMessages(std::string& received, Waiting& waiting) {
+bool SocketManager::DispatchMessages(TcpClient& client, std::string& received, Waiting& waiting) {
     std::string_view unread = received;
     std::string_view rest = unread;
     bool heldBack = false;
-    while (const std::optional<std::string_view> bytes = TakeMessage(rest)) {
-        heldBack = !waiting.Accepting();
-        if (heldBack) break;
-        auto message = std::make_shared<engine::ByteBuffer>(std::string(*bytes));
-        const std::size_t held = kEventCost + message->Held();
-        Dispatch(this, SOCKET_DATA, std::vector{ScriptValue::Of(std::move(message))}, waiting.Count(held));
-        unread = rest;
+    try {
+        while (const std::optional<std::string_view> bytes = TakeMessage(rest)) {
+            heldBack = !waiting.Accepting();
+            if (heldBack) break;
+            auto message = std::make_shared<engine::ByteBuffer>(std::string(*bytes));
+            const std::size_t held = kEventCost + message->Held();
+            Dispatch(this, SOCKET_DATA, std::vector{ScriptValue::Of(std::move(message))}, waiting.Count(held));
+            unread = rest;
+        }
+    } catch (const SocketError& error) {
+        client.Fail(error.what());
     }
     received.erase(0, received.size() - unread.size());
     return heldBack;

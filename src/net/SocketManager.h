@@ -27,21 +27,27 @@ public:
 private:
     friend class SocketManager;
 
-    TcpClient(SendAllowance& allowance, const ClosingConnections& closing)
-        : backlog_(std::make_unique<SendBacklog>(allowance)), closing_(closing) {}
+    TcpClient(SendAllowance& allowance, ClosingConnections& closing);
 
-    /// Ends the connection, keeping the first cause, and drops what it has not written: a server left with the start
-    /// of a message sees a reset, and a line says how many bytes may not have arrived. Its thread then reports it,
-    /// after the messages that came before. Any thread.
+    /// Sends one message, unless the connection is down, and answers whether it was up. A failure ends it. Main
+    /// thread.
+    bool Send(std::string frame);
+    /// Ends the connection, keeping the first cause. Nothing more is sent, and the connection's thread reads what the
+    /// system has received before it lets the socket go. Any thread.
     void Fail(std::string_view cause);
     /// Why it was ended; none while it has not been.
     std::optional<std::string> Failure();
+    /// Lets the socket go, once: to `ClosingConnections`, which delivers what the system holds, unless the connection
+    /// failed or ended with a message cut short, which resets it at once and says how many bytes may not have
+    /// arrived. The connection's thread at its end, or the main thread once that thread has been joined.
+    void LetGo();
 
-    std::atomic<bool> connected_ = false;  ///< up, and neither failed nor closed
-    // The connection's thread uses them until it is joined, and only the main thread lets them go, after that.
+    std::atomic<bool> connected_ = false;    ///< up, and neither failed nor closed
+    std::atomic<bool> established_ = false;  ///< it connected at some time
+    // The connection's thread uses them without the lock until it lets them go; the main thread sends under it.
     std::unique_ptr<TcpSocket> socket_ = std::make_unique<TcpSocket>();
     std::unique_ptr<SendBacklog> backlog_;
-    const ClosingConnections& closing_;
+    ClosingConnections& closing_;
     std::mutex mutex_;
     std::optional<std::string> failure_;
 };
@@ -54,8 +60,12 @@ private:
 /// past the bound ends it as a failed read does. A close leaves the connection to `ClosingConnections`, which delivers
 /// what was sent and then ends it cleanly. A connection's messages dispatched and not yet triggered hold at most about
 /// `kMaxWaitingBytes` and number at most `kMaxWaitingMessages`: beyond that its thread reads no more, and the server's
-/// sends wait. Each connection counts its own, so what a closed one left on the bus holds up no other. The whole
-/// messages received before a connection ends reach the scripts before its end, as fast as they take them.
+/// sends wait. Each connection counts its own, so what a closed one left on the bus holds up no other.
+///
+/// A connection that ends for a failure, a read's or a write's, first reads all that the system has received, past
+/// the bound (the system holds no more than its buffer), and then lets its socket go. So every whole message that
+/// arrived reaches the scripts before its end, as fast as they take them, while the peer sees the end at once: a
+/// reset when a message was cut short, and otherwise a clean end after all that the system took.
 class SocketManager {
 public:
     static constexpr std::string_view SOCKET_CONNECT = "SOCKET_CONNECT";
@@ -109,8 +119,7 @@ private:
     SocketManager();
 
     std::shared_ptr<TcpClient> ReplaceClient(std::shared_ptr<TcpClient> client);
-    /// Joins the connection's thread and lets the connection go: to `closing_` when it is up. Answers whether the
-    /// scripts still saw it.
+    /// Joins the connection's thread and lets the connection go. Answers whether the scripts still saw it.
     bool EndConnection();
     /// Ends the connection, and gives up on what the closed ones have yet to deliver.
     void ShutDown();
@@ -118,13 +127,16 @@ private:
 
     // These run on the connection's thread.
     void Serve(TcpClient& client, const TcpSocket::Target& target, const std::stop_token& stop);
-    void Exchange(TcpClient& client, const std::stop_token& stop);
+    void Exchange(TcpClient& client, std::string& received, Waiting& waiting, const std::stop_token& stop);
     /// Adds what has arrived. A failure ends the connection, and leaves what arrived before it to be delivered.
     static void Read(TcpClient& client, std::string& received);
+    /// Adds all that the system has received, however many messages wait.
+    static void ReadWhatTheSystemHolds(TcpClient& client, std::string& received);
     /// A failure ends the connection as a failed read does.
     static void WriteBacklog(TcpClient& client);
     /// Dispatches the whole messages received, as many as the bound lets wait, and answers whether one is held back.
-    bool DispatchMessages(std::string& received, Waiting& waiting);
+    /// A length that no message has ends the connection.
+    bool DispatchMessages(TcpClient& client, std::string& received, Waiting& waiting);
     void Fail(std::string_view message, const std::stop_token& stop);
 
     TcpSocket::Target target_{.noDelay = true};

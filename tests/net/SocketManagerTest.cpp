@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <iterator>
+#include <thread>
 
 #include "engine/core/Memory.h"
 #include "engine/core/frame/FrameLoop.h"
@@ -312,6 +313,37 @@ TEST_F(SocketManagerThreads, AFailedWriteEndsTheConnectionWhileItsReadingWaitsOn
                                              "Error: Connection was closed by the server -> " + cause));
 }
 
+TEST_F(SocketManagerThreads, EveryMessageThatTheSystemReceivedIsHeardThoughAWriteEndsTheConnection) {
+    Run("count = 0\n"
+        "EventManager.RemoveListener(Socket, SocketManager.SOCKET_DATA, 'test')\n"
+        "EventManager.AddListener(Socket, SocketManager.SOCKET_DATA, 'count', function(data)\n"
+        "    assert(data[1]:ToBytes():byte() == count % 251); count = count + 1\n"
+        "end)");
+    std::string messages;
+    for (int number = 0; number < 20'000; ++number)
+        messages += Message(std::string(1, static_cast<char>(number % 251)));
+    // The server sends them all, waits until the client's system has them, and then ends or crashes, while the
+    // scripts send a message each frame and take none.
+    const std::pair<std::string, std::function<void()>> ends[] = {{"ends", [&] { server_.HangUp(); }},
+                                                                  {"crashes", [&] { server_.Reset(); }}};
+    for (const auto& [how, end] : ends) {
+        Connect();
+        Run("count = 0");
+        server_.Write(messages);
+        server_.AwaitAcknowledged();
+        end();
+        EXPECT_TRUE(RunUntil([] {
+            Run("local client = Socket.client\n"
+                "if client and client.Connected then Socket:SendMessage(ByteBuffer(('s'):rep(1024))) end");
+            return Eval<bool>("not (Socket.client and Socket.client.Connected)");
+        })) << how;
+
+        EXPECT_THAT(Hear(2), ElementsAre("CLOSE", StartsWith("ERROR "))) << how;
+        EXPECT_EQ(Eval<int>("count"), 20'000) << how;
+        TakeErrors();
+    }
+}
+
 TEST_F(SocketManagerThreads, AFloodOfLargeMessagesCostsAFewTimesTheBound) {
     Connect();
     Run("EventManager.RemoveListener(Socket, SocketManager.SOCKET_DATA, 'test')\n"
@@ -377,6 +409,54 @@ TEST_F(SocketManagerThreads, AClosedOrReplacedClientIsNeverHeardOfAgainAndLeaves
     EXPECT_TRUE(RunUntil([&] { return CountThreadsAndDescriptors() <= before + ofDeafServer; }));
 }
 
+TEST_F(SocketManagerThreads, TheBoundEndsAConnectionWhoseMessagesAreWholeCleanlyAndTheSystemDeliversThem) {
+    // Messages of 1,020 bytes, which the system takes whole, to a server that begins to read and answer 10 s later.
+    AnsweringServer late({.framing = AnsweringServer::Framing::Script, .delay = 10s});
+    ConnectTo(late);
+    SetGlobal("message", std::string(1020, 'm'));
+    EXPECT_TRUE(RunUntil(
+        [] {
+            Run("for i = 1, 4096 do\n"
+                "    local client = Socket.client\n"
+                "    if not (client and client.Connected) then break end\n"
+                "    Socket:SendMessage(ByteBuffer(message))\n"
+                "end");
+            return Eval<bool>("not (Socket.client and Socket.client.Connected)");
+        },
+        120s));
+    EXPECT_THAT(Hear(2), ElementsAre("CLOSE", "ERROR " + std::string(SocketManager::kBacklogFull)));
+    AwaitErrors();
+
+    const AnsweringServer::Record ended = late.AwaitEnds(1).at(0);
+    EXPECT_TRUE(ended.clean) << ended.how;
+    EXPECT_GT(ended.messages.size(), 1000u);  // a reset cut the first hundred short
+    EXPECT_THAT(TakeLines(), Contains(HasSubstr("bytes sent on the script socket may not have arrived: the server is "
+                                                "not taking the messages")));
+}
+
+TEST_F(SocketManagerThreads, AClosedConnectionThatThePeerResetsSaysAtOnceWhatMayNotHaveArrived) {
+    Connect();
+    server_.LimitReceiveBuffer(64 << 10);
+    Run("for i = 1, 4 do Socket:SendMessage(ByteBuffer(('c'):rep(2 ^ 20))) end; Socket:Close()");
+    // The server reads a quarter, ends its side, and crashes a second later.
+    EXPECT_EQ(server_.Read(1 << 20).size(), 1 << 20);
+    server_.EndSending();
+    std::this_thread::sleep_for(1s);
+    server_.Reset();
+    const auto reset = Now();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(RunUntil([&] {
+        std::ranges::move(TakeLines(), std::back_inserter(lines));
+        return std::ranges::any_of(lines, [](const std::string& line) { return line.find("may not") != line.npos; });
+    }));
+    EXPECT_LT(Now() - reset, SocketManager::kLongestStall);
+    EXPECT_THAT(lines, Contains(AllOf(HasSubstr("bytes sent on a closed script socket may not have arrived: "
+                                                "Connection reset by peer"))));
+    const auto told =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.find("may not") != line.npos; });
+    EXPECT_GE(std::stoul(*told), 2u << 20) << *told;
+}
+
 TEST_F(SocketManagerThreads, AClosedConnectionWaitsForAServerThatBeginsToReadSecondsLater) {
     // One closed at once, whose server reads 7 s later; and one whose server has taken nothing for 16 s when it is
     // closed, more than the stall time, and reads a second after: its stall counts from the close.
@@ -400,27 +480,24 @@ TEST_F(SocketManagerThreads, AClosedConnectionWaitsForAServerThatBeginsToReadSec
 }
 
 TEST_F(SocketManagerThreads, AConnectionEndedWithAMessageCutShortIsResetAndSaysSo) {
-    // Servers busy for longer than the test, so that the system holds the start of a message that it cannot send.
-    AnsweringServer full({.framing = AnsweringServer::Framing::Script, .delay = 20s});
-    AnsweringServer quitting({.framing = AnsweringServer::Framing::Script, .delay = 20s});
-    ConnectTo(full);
+    // Servers that read nothing for longer than the test, so that the system holds the start of a message that it
+    // cannot send.
+    Connect();
     Run("for i = 1, 80 do if Socket.client then Socket:SendMessage(ByteBuffer(('f'):rep(2 ^ 20))) end end");
     EXPECT_THAT(Hear(2), ElementsAre("CLOSE", "ERROR " + std::string(SocketManager::kBacklogFull)));
+    // When the connection ends, not when the scripts next close or connect.
+    EXPECT_TRUE(server_.AwaitReset(5s));
     AwaitErrors();
+    EXPECT_THAT(TakeLines(), Contains(HasSubstr("bytes sent on the script socket may not have arrived: the server is "
+                                                "not taking the messages")));
 
+    AnsweringServer quitting({.framing = AnsweringServer::Framing::Script, .delay = 20s});
     ConnectTo(quitting);
     Run("for i = 1, 12 do Socket:SendMessage(ByteBuffer(('q'):rep(2 ^ 20))) end");
     engine::FrameLoop::Shutdown();  // without a close
-    const std::vector<std::string> lines = TakeLines();
-    for (const auto& [server, told] : {std::pair{&full,
-                                                 "bytes sent on the script socket may not have arrived: the "
-                                                 "server is not taking the messages"},
-                                       {&quitting,
-                                        "bytes sent on a closed script socket may not have arrived: the "
-                                        "game is closing"}}) {
-        EXPECT_EQ(server->AwaitEnds(1).at(0).how, "Connection reset by peer");
-        EXPECT_THAT(lines, Contains(HasSubstr(told)));
-    }
+    EXPECT_EQ(quitting.AwaitEnds(1).at(0).how, "Connection reset by peer");
+    EXPECT_THAT(TakeLines(), Contains(HasSubstr("bytes sent on a closed script socket may not have arrived: the game "
+                                                "is closing")));
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ std::vector<int> TakeMessages(std::string& unread, AnsweringServer::Framing fram
     return messages;
 }
 
-void Answer(int connection, const std::vector<int>& messages, AnsweringServer::Framing framing) {
+/// Answers how the answers failed to go; empty when they went.
+std::string Answer(int connection, const std::vector<int>& messages, AnsweringServer::Framing framing) {
     std::string answers;
     for (const int message : messages) {
         if (framing == AnsweringServer::Framing::Script) {
@@ -63,9 +64,10 @@ void Answer(int connection, const std::vector<int>& messages, AnsweringServer::F
     }
     for (std::string_view rest = answers; !rest.empty();) {
         const ssize_t sent = send(connection, rest.data(), rest.size(), MSG_NOSIGNAL);
-        if (sent < 0) return;  // the client has gone; the read tells how
+        if (sent < 0) return std::strerror(errno);
         rest.remove_prefix(sent);
     }
+    return "";
 }
 
 }  // namespace
@@ -142,10 +144,14 @@ void AnsweringServer::Serve(int connection, Record& record, const std::stop_toke
         }
         unread.append(buffer, 0, size);
         const std::vector<int> messages = TakeMessages(unread, options_.framing);
-        Answer(connection, messages, options_.framing);
-        const std::scoped_lock lock(mutex_);
-        std::ranges::copy_if(messages, std::back_inserter(record.messages),
-                             [&](int message) { return options_.framing == Framing::Script || message != kHeartbeat; });
+        how = Answer(connection, messages, options_.framing);
+        {
+            const std::scoped_lock lock(mutex_);
+            std::ranges::copy_if(messages, std::back_inserter(record.messages), [&](int message) {
+                return options_.framing == Framing::Script || message != kHeartbeat;
+            });
+        }
+        if (!how.empty()) break;  // a client that resets after all its messages has not ended cleanly
         if (options_.bytesPerSecond > 0) std::this_thread::sleep_for(10ms);
     }
     close(connection);

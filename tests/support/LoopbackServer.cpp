@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -99,6 +104,34 @@ std::optional<GameFrame> LoopbackServer::ReadFrame() const {
     GameFrame frame{static_cast<int>(ntohl(fields[1])), static_cast<int>(ntohl(fields[2]))};
     frame.body = Scrambled(frame.cmd, frame.stamp, Read(ntohl(fields[0]) - 9));
     return frame;
+}
+
+void LoopbackServer::AwaitAcknowledged() const {
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);;) {
+        int unacknowledged = 0;
+        Checked(ioctl(connection_, SIOCOUTQ, &unacknowledged));
+        if (unacknowledged == 0) return;
+        if (std::chrono::steady_clock::now() > end) throw std::runtime_error("the client did not acknowledge");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void LoopbackServer::LimitReceiveBuffer(int bytes) const {
+    SetOption(connection_, SOL_SOCKET, SO_RCVBUF, bytes);
+}
+
+void LoopbackServer::EndSending() const {
+    Checked(shutdown(connection_, SHUT_WR));
+}
+
+bool LoopbackServer::AwaitReset(std::chrono::milliseconds longest) const {
+    // A reset leaves an error waiting on the socket, which reading would hide behind the bytes that it still holds.
+    pollfd watched{connection_, 0, 0};
+    if (poll(&watched, 1, static_cast<int>(longest.count())) <= 0 || (watched.revents & POLLERR) == 0) return false;
+    int error = 0;
+    socklen_t size = sizeof error;
+    Checked(getsockopt(connection_, SOL_SOCKET, SO_ERROR, &error, &size));
+    return error == ECONNRESET;
 }
 
 void LoopbackServer::HangUp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -42,6 +43,15 @@ public:
     std::string Read(std::size_t size) const;
     /// None when the client has hung up.
     std::optional<GameFrame> ReadFrame() const;
+
+    /// Waits until the client's system has acknowledged all that was written.
+    void AwaitAcknowledged() const;
+    /// Holds at most about this many bytes that the client sent and the test has not read.
+    void LimitReceiveBuffer(int bytes) const;
+    /// Ends what the server sends; the client may go on sending.
+    void EndSending() const;
+    /// Whether the client resets the connection within `longest`. It reads nothing.
+    bool AwaitReset(std::chrono::milliseconds longest) const;
 
     void HangUp();
     /// Ends the connection as a crash would.

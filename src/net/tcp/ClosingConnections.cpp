@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -42,7 +41,7 @@ public:
         const std::scoped_lock lock(mutex_);
         if (cause_) return;
         cause_ = std::move(cause);
-        dropped_ = backlog_->Abandon();
+        dropped_ = backlog_->Abandon().bytes;
         thread_.request_stop();
     }
 
@@ -63,17 +62,22 @@ private:
         const std::size_t dropped = cause_ ? dropped_ + Unacknowledged() : 0;
         if (dropped > 0) {
             TellOfDropped(dropped, "a closed " + owner_.what_, *cause_);
-            socket_->Abort();
+            socket_->Reset();
         }
         socket_ = nullptr;  // at once, so that the descriptors of ended connections do not wait for the main thread
         ended_ = true;
     }
 
     void Deliver(const std::stop_token& stop) {
+        // Only a reset ends such a stream truthfully: the peer would take a clean end after part of a frame for a
+        // whole message.
+        if (backlog_->Broken())
+            return GiveUp("a frame was cut short: the rest did not fit in what may wait to be sent");
         const Clock::time_point end = start_ + kLongestLife;
         Clock::time_point lastProgress = start_;  // what stalled before the close counts from the close
         std::size_t undelivered = Undelivered();
         while (!stop.stop_requested()) {
+            socket_->ThrowIfFailed();  // a reset that no read or write is there to see
             Discard();
             backlog_->Write(*socket_);
             if (!shut_ && backlog_->Empty()) {
@@ -87,9 +91,8 @@ private:
                 lastProgress = now;
                 undelivered = left;
             }
-            if (undelivered > 0 && now - lastProgress > owner_.stall_) {
-                return GiveUp(std::make_error_code(std::errc::timed_out).message());
-            }
+            if (undelivered > 0 && now - lastProgress > owner_.stall_)
+                return GiveUp(SendBacklog::Stalled(owner_.stall_));
             if (now > end) {
                 return GiveUp(engine::Format("it was not delivered within {0} s", kLongestLife.count()));
             }
@@ -163,10 +166,18 @@ void ClosingConnections::Add(std::unique_ptr<TcpSocket> socket, std::unique_ptr<
 }
 
 void ClosingConnections::EndAtOnce(TcpSocket& socket, SendBacklog& backlog, std::string_view cause) const {
-    const std::size_t dropped = backlog.Abandon();
-    if (dropped == 0) return socket.ShutDown();
-    TellOfDropped(dropped + socket.Unacknowledged(), "the " + what_, cause);
-    socket.Reset();
+    const SendBacklog::Dropped dropped = backlog.Abandon();
+    // The whole frames that the system holds still arrive, unless the connection has failed, or a reset drops them
+    // with the cut one.
+    if (const bool failed = socket.Over(); failed || dropped.cut) {
+        if (const std::size_t lost = dropped.bytes + socket.Unacknowledged(); lost > 0) {
+            TellOfDropped(lost, "the " + what_, cause);
+        }
+        if (!failed) socket.Reset();
+        return;
+    }
+    if (dropped.bytes > 0) TellOfDropped(dropped.bytes, "the " + what_, cause);
+    socket.ShutDownSending();
 }
 
 bool ClosingConnections::MakeRoom() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Memory.h"
+#include "engine/core/values/Format.h"
 #include "net/tcp/TcpSocket.h"
 
 namespace orvane {
@@ -44,27 +45,28 @@ bool SendBacklog::Send(TcpSocket& socket, std::string frame) {
 }
 
 bool SendBacklog::Keep(std::string frame, std::size_t offset) {
-    const std::size_t rest = frame.size() - offset;
+    // The whole frame is kept, and its written start counted as written, so that each piece begins with a frame.
+    const bool first = pieces_.empty();
     if (frame.size() >= kSmallFrame) {
         const std::size_t held = engine::HeldBy(frame);
         if (!allowance_.Take(held)) return false;
-        if (pieces_.empty()) offset_ = offset;
+        size_ += frame.size() - offset;
         pieces_.push_back({std::move(frame), held, false});
         held_ += held;
     } else {
-        if (pieces_.empty() || !pieces_.back().block ||
-            pieces_.back().bytes.capacity() - pieces_.back().bytes.size() < rest) {
+        if (first || !pieces_.back().block ||
+            pieces_.back().bytes.capacity() - pieces_.back().bytes.size() < frame.size()) {
             std::string block;
             block.reserve(kBlockSize);
             const std::size_t held = engine::HeldBy(block);
             if (!allowance_.Take(held)) return false;
-            if (pieces_.empty()) offset_ = 0;
             pieces_.push_back({std::move(block), held, true});
             held_ += held;
         }
-        pieces_.back().bytes.append(frame, offset);
+        size_ += frame.size() - offset;
+        pieces_.back().bytes += frame;
     }
-    size_ += rest;
+    if (first) offset_ = offset;
     return true;
 }
 
@@ -89,29 +91,31 @@ void SendBacklog::Write(TcpSocket& socket, std::optional<std::chrono::millisecon
         } catch (const SocketError&) {
             const std::scoped_lock lock(mutex_);
             writing_ = false;
-            if (abandoned_) Forget();
+            written_.notify_all();
             throw;
         }
 
         const std::scoped_lock lock(mutex_);
         writing_ = false;
-        if (abandoned_) return Forget();
-        if (written > 0) {
-            Consume(written);
-        } else if (stall && Clock::now() - lastProgress_ >= *stall) {
-            throw SocketError(std::make_error_code(std::errc::timed_out).message());
-        }
+        written_.notify_all();
+        if (written > 0) Consume(written);
+        if (abandoned_) return;
+        if (written == 0 && stall && Clock::now() - lastProgress_ >= *stall) throw SocketError(Stalled(*stall));
         if (written < offered) return;  // the socket is full
     }
 }
 
-std::size_t SendBacklog::Abandon() {
-    const std::scoped_lock lock(mutex_);
-    if (abandoned_) return 0;
+SendBacklog::Dropped SendBacklog::Abandon() {
+    std::unique_lock lock(mutex_);
+    if (abandoned_) return {};
     abandoned_ = true;
+    written_.wait(lock, [this] { return !writing_; });
+    const Dropped dropped{size_ + refused_, WrittenEndInsideAFrame()};
     allowance_.Give(std::exchange(held_, 0));
-    if (!writing_) Forget();
-    return std::exchange(size_, 0) + std::exchange(refused_, 0);
+    Forget();
+    size_ = 0;
+    refused_ = 0;
+    return dropped;
 }
 
 bool SendBacklog::Empty() const {
@@ -122,6 +126,25 @@ bool SendBacklog::Empty() const {
 std::size_t SendBacklog::Size() const {
     const std::scoped_lock lock(mutex_);
     return size_;
+}
+
+bool SendBacklog::Broken() const {
+    const std::scoped_lock lock(mutex_);
+    return refused_ > 0;
+}
+
+std::string SendBacklog::Stalled(std::chrono::milliseconds stall) {
+    return engine::Format("the peer took nothing for {0} s", std::chrono::duration<float>(stall).count());
+}
+
+bool SendBacklog::WrittenEndInsideAFrame() const {
+    if (refused_ > 0) return true;
+    if (pieces_.empty() || offset_ == 0) return false;
+    const Piece& first = pieces_.front();
+    if (!first.block) return true;  // one frame
+    std::size_t end = 0;
+    while (end < offset_) end += frameSize_(std::string_view(first.bytes).substr(end));
+    return end != offset_;
 }
 
 void SendBacklog::Consume(std::size_t count) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -47,7 +48,17 @@ private:
 /// while the writer writes.
 class SendBacklog {
 public:
-    explicit SendBacklog(SendAllowance& allowance) : allowance_(allowance) {}
+    /// The size of a whole frame from its first bytes, at least four of which are there.
+    using FrameSize = std::size_t (*)(std::string_view start);
+
+    /// What `Abandon` dropped.
+    struct Dropped {
+        std::size_t bytes = 0;
+        /// The bytes written end inside a frame, which no later byte can complete.
+        bool cut = false;
+    };
+
+    SendBacklog(SendAllowance& allowance, FrameSize frameSize) : allowance_(allowance), frameSize_(frameSize) {}
     SendBacklog(const SendBacklog&) = delete;
     SendBacklog& operator=(const SendBacklog&) = delete;
     ~SendBacklog();
@@ -59,15 +70,20 @@ public:
     /// Writes what the socket takes of what waits. Throws `SocketError` when the socket fails, or when it has taken
     /// nothing for `stall` since the backlog began to wait or last moved; without a stall it waits as long as asked.
     void Write(TcpSocket& socket, std::optional<std::chrono::milliseconds> stall = std::nullopt);
-    /// Sends and writes nothing from now on, and gives back the room at once; the memory goes as soon as the writer
-    /// is out of its call. Answers how many bytes it drops: what waits, and the rest of a frame that `Send` refused
-    /// after the socket had taken its start. When that is not 0, the bytes written end inside a frame.
-    std::size_t Abandon();
+    /// Sends and writes nothing from now on, and gives back the room. It waits for a writer that is in its call, which
+    /// writes only what the socket takes at once, so that it knows where the bytes written end. Answers what it drops:
+    /// what waits, and the rest of a frame that `Send` refused after the socket had taken its start.
+    Dropped Abandon();
 
     /// Nothing waits, or nothing ever will be written.
     bool Empty() const;
     /// The bytes that wait.
     std::size_t Size() const;
+    /// `Send` refused a frame after the socket had taken its start, so that the stream can no longer end whole.
+    bool Broken() const;
+
+    /// Why a writer gave up on a peer that took nothing.
+    static std::string Stalled(std::chrono::milliseconds stall);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -81,7 +97,9 @@ private:
     struct Piece {
         std::string bytes;
         std::size_t held;  ///< of the allowance
-        bool block;        ///< small frames are added to it, within its capacity, so that nothing written moves
+        /// Small frames are added to it, within its capacity, so that nothing written moves. It begins with a whole
+        /// frame, so that where a frame ends in it can be found.
+        bool block;
     };
 
     /// Keeps bytes behind what waits, and answers false when they do not fit. Under the lock.
@@ -90,9 +108,13 @@ private:
     void Consume(std::size_t count);
     /// Under the lock, with nobody writing.
     void Forget();
+    /// Whether the bytes written so far end inside a frame. Under the lock, with nobody writing.
+    bool WrittenEndInsideAFrame() const;
 
     SendAllowance& allowance_;
+    const FrameSize frameSize_;
     mutable std::mutex mutex_;
+    std::condition_variable written_;  ///< the writer is out of its call
     std::deque<Piece> pieces_;
     std::size_t offset_ = 0;  ///< how much of the first piece has been written
     std::size_t size_ = 0;

@@ -47,6 +47,10 @@ std::string TcpBuffer::TransBytes(int cmd, std::optional<std::string_view> body,
     return frame;
 }
 
+std::size_t TcpBuffer::FrameSize(std::string_view start) {
+    return sizeof(std::int32_t) + std::max(ReadUInt32(start, 0), kCountedHeadSize);
+}
+
 int TcpBuffer::Modulus() {
     const int modulus = engine::Settings::Integer("scramblerModulus", 1000003);
     if (modulus < 1) throw std::runtime_error("the setting scramblerModulus must be at least 1");

@@ -50,6 +50,8 @@ public:
 
     /// One frame as the client sends it. Without a body it carries the empty MessagePack map.
     static std::string TransBytes(int cmd, std::optional<std::string_view> body, int stamp);
+    /// The size of a frame that `TransBytes` made, from its first four bytes.
+    static std::size_t FrameSize(std::string_view start);
 
     /// The setting `scramblerModulus`, which must be the server's. Throws when it is below 1.
     static int Modulus();

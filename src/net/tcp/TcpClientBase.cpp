@@ -134,13 +134,17 @@ void TcpClientBase::EndConnection(bool deliver) {
     connectThread_ = {};
     const bool wasUp = connected_.exchange(false);
     receiveThread_ = {};
-    if (wasUp && deliver) {
-        closing_.Add(std::move(socket_), std::move(backlog_));
-    } else if (wasUp) {
+    if (wasUp && !deliver) {
         closing_.EndAtOnce(*socket_, *backlog_, "the game is closing");
-    } else if (socket_) {
-        socket_->ShutDown();  // nothing, when its failure has reset it
+    } else if (wasUp && backlog_->Broken()) {
+        // The receive thread had the start of a frame taken as the close ran, and the rest refused.
+        closing_.EndAtOnce(*socket_, *backlog_, kBacklogFull);
     }
+    // One that ended without a frame cut short has only shut its sending side: what the system holds still goes.
+    if (deliver && established_ && socket_ && ClosingConnections::Deliverable(*socket_)) {
+        closing_.Add(std::move(socket_), std::move(backlog_));
+    }
+    established_ = false;
     socket_ = nullptr;
     backlog_ = nullptr;
 }
@@ -155,10 +159,11 @@ void TcpClientBase::StartConnecting(std::string_view ip, int port) {
     replyStopwatch_.Restart();
     try {
         socket_ = std::make_unique<TcpSocket>();
-        backlog_ = std::make_unique<SendBacklog>(allowance_);
+        backlog_ = std::make_unique<SendBacklog>(allowance_, &TcpBuffer::FrameSize);
         connectThread_ = engine::StartThread([this, target](const std::stop_token& stop) {
             try {
                 socket_->Connect(target, stop);
+                established_ = true;
                 connected_ = true;
             } catch (const std::exception&) {
                 if (stop.stop_requested()) return;  // abandoned, and left to its time-out
@@ -286,7 +291,9 @@ void TcpClientBase::Receive() {
     const std::scoped_lock lock(readMutex_);
     while (true) {
         try {
-            if (reader_.TryGetSocketData(*socket_) > 0) lastArrival_ = SteadyClock::now();
+            // While what waits for the main thread holds the reader back, the server's bytes wait unread: a main
+            // thread busy with a long job of its own does not make the server silent.
+            if (reader_.TryGetSocketData(*socket_) > 0 || !Accepting()) lastArrival_ = SteadyClock::now();
             return;
         } catch (const InflateError& error) {
             engine::Log::Error(error.what());

@@ -40,7 +40,8 @@ class TcpClientBase : public EventDispatcher, public FrameReceiver {
 public:
     static constexpr std::chrono::milliseconds CONNECT_TIMEOUT{5000};
     /// How long the server may stay silent while it owes an answer, to a connect or a request: so long as the bytes of
-    /// a frame keep arriving, however slowly, it is not silent. Also how long a write may make no progress.
+    /// a frame keep arriving, however slowly, or what waits for the main thread keeps the reader from them, it is not
+    /// silent. Also how long a write may make no progress.
     static constexpr std::chrono::milliseconds HEARTBEAT_DELAY{15000};
     static constexpr int HEAD_SIZE = TcpBuffer::HEAD_SIZE;
     static constexpr int kHeartbeatCommand = 266;
@@ -164,10 +165,12 @@ private:
     std::jthread receiveThread_;
 
     std::atomic<bool> connected_ = false;
+    bool established_ = false;  ///< the socket has connected; the connect thread's until it is joined
     std::atomic<ConnectStatus> connectStatus_ = ConnectStatus::Idle;
     SteadyClock::time_point connectStart_;
     Stopwatch replyStopwatch_;
-    std::atomic<SteadyClock::time_point> lastArrival_;  ///< of any byte, on the receive thread
+    /// Of any byte, or of the last pass that the bound kept from reading; on the receive thread.
+    std::atomic<SteadyClock::time_point> lastArrival_;
     std::atomic<int> netDelay_ = 0;
     int stamp_ = 1;
     int passesSinceHeartbeat_ = 0;  ///< runs on from one connection to the next

@@ -4,12 +4,14 @@
 #include <atomic>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/host_name.hpp>
 #include <asio/ip/tcp.hpp>
 #include <linux/sockios.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
@@ -167,9 +169,33 @@ void TcpSocket::Wait(Until until, std::chrono::milliseconds longest, const std::
 }
 
 std::size_t TcpSocket::Unacknowledged() const {
+    // The system counts from the peer's last acknowledgement, so the count stays when a reset drops the bytes.
     int bytes = 0;
     if (!parts_->socket.is_open() || ioctl(parts_->socket.native_handle(), SIOCOUTQ, &bytes) != 0) return 0;
     return static_cast<std::size_t>(std::max(bytes, 0));
+}
+
+std::size_t TcpSocket::Unread() const {
+    int bytes = 0;
+    if (!parts_->socket.is_open() || ioctl(parts_->socket.native_handle(), SIOCINQ, &bytes) != 0) return 0;
+    return static_cast<std::size_t>(std::max(bytes, 0));
+}
+
+void TcpSocket::ThrowIfFailed() {
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (!parts_->socket.is_open()) return;
+    if (getsockopt(parts_->socket.native_handle(), SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error != 0) {
+        throw SocketError(std::system_category().message(error));
+    }
+}
+
+bool TcpSocket::Over() const {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (!parts_->socket.is_open()) return true;
+    return getsockopt(parts_->socket.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+           info.tcpi_state == TCP_CLOSE;
 }
 
 void TcpSocket::ShutDown() {
@@ -183,20 +209,19 @@ void TcpSocket::ShutDownSending() {
 }
 
 void TcpSocket::Reset() {
-    parts_->reset = true;
-    // Straight to the system, since another thread may be writing, and so that the close at the socket's destruction
-    // keeps the setting that makes it a reset.
+    if (parts_->reset.exchange(true)) return;
+    // Straight to the system, since another thread may be using the socket. Dissolving the connection sends the reset
+    // now and leaves the descriptor to those threads; where the system cannot, the linger makes the close a reset.
     const int socket = parts_->socket.native_handle();
     const linger now{.l_onoff = 1, .l_linger = 0};
     setsockopt(socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
-    // Ending the reading wakes what waits for it, and sends the peer nothing.
-    shutdown(socket, SHUT_RD);
+    sockaddr none{};
+    none.sa_family = AF_UNSPEC;
+    if (connect(socket, &none, sizeof none) != 0) shutdown(socket, SHUT_RD);  // which at least wakes the waits
 }
 
-void TcpSocket::Abort() {
-    asio::error_code alreadyClosed;
-    parts_->socket.set_option(tcp::socket::linger(true, 0), alreadyClosed);
-    parts_->socket.close(alreadyClosed);
+bool TcpSocket::WasReset() const {
+    return parts_->reset;
 }
 
 std::vector<std::string> TcpSocket::AddressesOfLocalHost(AddressFamily family) {

@@ -60,19 +60,26 @@ public:
     void Wait(Until until, std::chrono::milliseconds longest, const std::stop_token& stop);
 
     /// What the system has taken and the peer has not acknowledged, in bytes: what the peer may not have yet. After
-    /// `ShutDownSending` it counts one more until the peer has acknowledged the end too. 0 once the socket has failed.
+    /// `ShutDownSending` it counts one more until the peer has acknowledged the end too. The count stays when the peer
+    /// resets the connection, since what it had not acknowledged then is lost; it means nothing after `Reset`.
     std::size_t Unacknowledged() const;
+    /// What the system has received and not yet handed to a read, in bytes.
+    std::size_t Unread() const;
+    /// Throws the `SocketError` that the system holds for the connection, such as the peer's reset, when no read or
+    /// write has reported it yet.
+    void ThrowIfFailed();
+    /// The connection is over for the system, which sends nothing more: both ends were acknowledged, or it failed.
+    bool Over() const;
 
     /// Ends the connection, and with it every wait. What the system has taken is still sent.
     void ShutDown();
     /// Ends what this side sends, once the system has sent what it took. The peer may go on sending.
     void ShutDownSending();
-    /// Ends the connection so that the peer sees a reset, never a clean end, and drops what the system has not sent:
-    /// for a connection left with a frame cut short. Reads end at once; the descriptor closes, with the reset, when
-    /// the socket is destroyed. Nothing is sent after it. Any thread.
+    /// Ends the connection at once so that the peer sees a reset, never a clean end, and drops what the system holds
+    /// either way: for a connection left with a frame cut short. Every wait ends, and every later read and write
+    /// fails. The descriptor stays until the socket is destroyed, so any thread may call it while others use it.
     void Reset();
-    /// Closes the socket at once, and drops what the system has not sent: the peer sees a reset.
-    void Abort();
+    bool WasReset() const;
 
     /// The addresses of this machine's host name. It waits for the lookup.
     static std::vector<std::string> AddressesOfLocalHost(engine::AddressFamily family);

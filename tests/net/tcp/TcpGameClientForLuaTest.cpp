@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <iterator>
 #include <numeric>
 
 #include <zlib.h>
@@ -249,6 +250,38 @@ TEST_P(GameClientThreads, AFrameThatCannotBeInflatedStillAnswers) {
     EXPECT_THAT(Hear(0), IsEmpty());
 }
 
+TEST_P(GameClientThreads, WhatTheBoundHoldsBackWhileTheMainThreadIsBusyIsNotSilence) {
+    Connect();
+    // A server that sends a thousand frames a second for six seconds, and answers every request, the heartbeat too.
+    std::atomic<int> owed = 0;
+    auto reader = std::async(std::launch::async, [&] {
+        while (server_.ReadFrame()) ++owed;
+    });
+    std::atomic<bool> serving = true;
+    auto writer = std::async(std::launch::async, [&] {
+        for (int sent = 0; serving; std::this_thread::sleep_for(1ms)) {
+            std::string frames;
+            for (; owed > 0; --owed) frames += GameFrame{6, 0, ""}.Wire();
+            if (sent < 6000 && ++sent) frames += GameFrame{9, 0, std::string(16, 'f')}.Wire();
+            if (!frames.empty()) server_.Write(frames);
+        }
+    });
+    Run("flood, answers = 0, 0\n"
+        "function SocketClientLua.DataIn(cmd) if cmd == 9 then flood = flood + 1 else answers = answers + 1 end end");
+    Run("Net.SendMessage(5, 'ask')");
+    ASSERT_TRUE(RunUntil([] { return Eval<int>("answers") == 1; }));
+
+    // A long job of the main thread's own: the bound fills, and the heartbeat's answer waits behind what it holds.
+    std::this_thread::sleep_for(35s);
+    EXPECT_TRUE(RunUntil([] { return Eval<int>("flood") == 6000 && Eval<int>("answers") >= 2; }));
+    serving = false;
+    writer.get();
+    EXPECT_TRUE(Eval<bool>("Net.IsConnected()")) << Eval<std::string>("Net.disConnectMsg");
+    EXPECT_THAT(Hear(0), IsEmpty());
+    Run("Net.Close()");
+    reader.get();
+}
+
 TEST_P(GameClientThreads, TheHeartbeatNeverLandsInsideARequest) {
     Connect();
     // Requests are kept waiting in the socket nearly all the time: the direct kind's large ones behind a slow reader,
@@ -282,7 +315,8 @@ TEST_P(GameClientThreads, AServerThatStopsReadingHoldsUpNoFrame) {
         // Whichever comes first: the socket takes nothing for the time-out, or the server owes an answer that long.
         EXPECT_THAT(Hear(1), ElementsAre("disconnect"));
         EXPECT_GE(Now() - connecting, 15s);
-        EXPECT_THAT(Eval<std::string>("Net.disConnectMsg"), AnyOf(HasSubstr("timed out"), testing::Eq("timeOut")));
+        EXPECT_THAT(Eval<std::string>("Net.disConnectMsg"),
+                    AnyOf(HasSubstr("took nothing for 15 s"), testing::Eq("timeOut")));
     } else {
         std::this_thread::sleep_for(1s);
         Run("Net.Close()");
@@ -463,8 +497,8 @@ TEST_P(GameClientClosingThreads, AClosedConnectionGivesUpOnWhatItCannotWrite) {
     std::future<void> flood;
     const std::pair<std::string, std::function<void()>> servers[] = {
         {"reset by peer", [&] { server_.Reset(); }},
-        {"timed out", [] {}},
-        {"timed out",
+        {"took nothing for 15 s", [] {}},
+        {"took nothing for 15 s",
          [&] {
              flooding = true;
              flood = std::async(std::launch::async, [&] {
@@ -488,7 +522,7 @@ TEST_P(GameClientClosingThreads, AClosedConnectionGivesUpOnWhatItCannotWrite) {
             return !lines.empty() && lines.back().find("may not have arrived") != std::string::npos;
         })) << cause;
         EXPECT_THAT(lines.back(), AllOf(HasSubstr("bytes sent on a closed game connection"), HasSubstr(cause)));
-        if (cause == "timed out") {
+        if (cause != "reset by peer") {
             EXPECT_GE(Now() - start, 15s);
         }
         flooding = false;
@@ -561,7 +595,7 @@ TEST_P(GameClientDeliveryThreads, AServerThatReadsSecondsAfterTheCloseGetsAllOrI
     EXPECT_LT(cut.messages.size(), 12u);
     EXPECT_EQ(cut.how, "Connection reset by peer");
     EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on a closed game connection may not have arrived"),
-                                            HasSubstr("timed out"))));
+                                            HasSubstr("took nothing for 15 s"))));
 }
 
 TEST_P(GameClientDeliveryThreads, AServerThatReadsSlowlyGetsWhatItCanForHalfAMinuteAndTheRestIsTold) {
@@ -614,6 +648,54 @@ TEST_P(GameClientDeliveryThreads, AConnectionEndedWithAFrameCutShortIsResetAndSa
         EXPECT_EQ(full.AwaitEnds(1).at(0).how, "Connection reset by peer");
         EXPECT_THAT(lines, told(TcpClientBase::kBacklogFull));
     }
+}
+
+TEST_P(GameClientDeliveryThreads, TheBoundEndsAConnectionWhoseFramesAreWholeCleanlyAndTheSystemDeliversThem) {
+    // Frames of 256 bytes, which the system takes whole, to a server that begins to read and answer 10 s later.
+    AnsweringServer late({.delay = 10s});
+    ConnectTo(late);
+    SetGlobal("body", std::string(243, 'b'));
+    EXPECT_TRUE(RunUntil(
+        [] {
+            Run("for i = 1, 4096 do if not Net.IsConnected() then break end; Net.SendMessage(5, body) end");
+            return Eval<int>("#heard") > 0;
+        },
+        120s));
+    EXPECT_THAT(Hear(1), ElementsAre("disconnect"));
+    EXPECT_EQ(Eval<std::string>("Net.disConnectMsg"), TcpClientBase::kBacklogFull);
+
+    const AnsweringServer::Record ended = late.AwaitEnds(1).at(0);
+    EXPECT_TRUE(ended.clean) << ended.how;
+    EXPECT_GT(ended.messages.size(), 1000u);  // a reset cut the first five hundred short
+    // The queued kind frames requests as the socket takes them, and its queue is dropped with the connection.
+    if (GetParam() == kDirect) {
+        EXPECT_THAT(TakeLines(), Contains(AllOf(HasSubstr("bytes sent on the game connection may not have arrived"),
+                                                HasSubstr(TcpClientBase::kBacklogFull))));
+    }
+}
+
+TEST_P(GameClientDeliveryThreads, AClosedConnectionThatThePeerResetsSaysAtOnceWhatMayNotHaveArrived) {
+    Connect();
+    server_.LimitReceiveBuffer(64 << 10);
+    Send(4, 1 << 20);
+    Run("Net.Close()");
+    // The server reads a quarter, ends its side, and crashes a second later.
+    EXPECT_EQ(server_.Read(1 << 20).size(), 1 << 20);
+    server_.EndSending();
+    std::this_thread::sleep_for(1s);
+    server_.Reset();
+    const auto reset = Now();
+    const auto told = [](const std::string& line) { return line.find("may not have arrived") != line.npos; };
+    std::vector<std::string> lines;
+    ASSERT_TRUE(RunUntil([&] {
+        std::ranges::move(TakeLines(), std::back_inserter(lines));
+        return std::ranges::any_of(lines, told);
+    }));
+    EXPECT_LT(Now() - reset, TcpClientBase::HEARTBEAT_DELAY);
+    const std::string line = *std::ranges::find_if(lines, told);
+    EXPECT_THAT(line,
+                HasSubstr("bytes sent on a closed game connection may not have arrived: Connection reset by peer"));
+    EXPECT_GE(std::stoul(line), 2u << 20) << line;
 }
 
 TEST_P(GameClientDeliveryThreads, AClosedConnectionGivesItsRoomToTheOpenOne) {
@@ -683,7 +765,7 @@ TEST_P(GameClientDeliveryThreads, WhatTinyRequestsHoldInMemoryStaysNearTheBound)
     EXPECT_THAT(Hear(1), ElementsAre("disconnect"));
     // A sanitizer's build may send too slowly to reach the bound before the socket's time-out.
     EXPECT_THAT(Eval<std::string>("Net.disConnectMsg"),
-                testing::AnyOf(std::string(TcpClientBase::kBacklogFull), HasSubstr("timed out")));
+                testing::AnyOf(std::string(TcpClientBase::kBacklogFull), HasSubstr("took nothing for 15 s")));
     // A string for each frame held twice the bound and more.
     EXPECT_LT(peak - before, TcpClientBase::kMaxUnsentBytes * 5 / 4);
 }
