@@ -252,6 +252,20 @@ TEST_F(SocketManagerThreads, EveryWholeMessageOfAFloodThatEndsIsHeardBeforeTheEn
     EXPECT_GE(rounds, 20);
 }
 
+TEST_F(SocketManagerThreads, AListenerThatDrainsTheBusItselfHearsEveryMessage) {
+    Connect();
+    Run("count = 0\n"
+        "EventManager.RemoveListener(Socket, SocketManager.SOCKET_DATA, 'test')\n"
+        "EventManager.AddListener(Socket, SocketManager.SOCKET_DATA, 'count', function(data)\n"
+        "    count = count + 1; assert(tonumber(data[1]:ToBytes()) == count)\n"
+        "    EventManager.instance:Update()\n"
+        "end)");
+    std::string messages;
+    for (int number = 1; number <= 300; ++number) messages += Message(std::to_string(number));
+    server_.Write(messages);
+    EXPECT_TRUE(RunUntil([] { return Run("EventManager.instance:Update()"), Eval<int>("count") == 300; }));
+}
+
 TEST_F(SocketManagerThreads, WhatAnEndedConnectionLeftOnTheBusHoldsUpNoOtherConnection) {
     // One message short of the bound waits for the scripts, and the connection ends.
     Connect();

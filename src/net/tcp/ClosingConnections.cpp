@@ -58,7 +58,7 @@ private:
         }
         const std::scoped_lock lock(mutex_);
         // What the system holds goes with the reset too, rather than follow a frame cut short after the socket has
-        // gone; a connection that failed holds nothing.
+        // gone; after the peer's reset, it is what the peer never acknowledged.
         const std::size_t dropped = cause_ ? dropped_ + Unacknowledged() : 0;
         if (dropped > 0) {
             TellOfDropped(dropped, "a closed " + owner_.what_, *cause_);
@@ -71,8 +71,9 @@ private:
     void Deliver(const std::stop_token& stop) {
         // Only a reset ends such a stream truthfully: the peer would take a clean end after part of a frame for a
         // whole message.
-        if (backlog_->Broken())
+        if (backlog_->Broken()) {
             return GiveUp("a frame was cut short: the rest did not fit in what may wait to be sent");
+        }
         const Clock::time_point end = start_ + kLongestLife;
         Clock::time_point lastProgress = start_;  // what stalled before the close counts from the close
         std::size_t undelivered = Undelivered();
@@ -91,8 +92,9 @@ private:
                 lastProgress = now;
                 undelivered = left;
             }
-            if (undelivered > 0 && now - lastProgress > owner_.stall_)
+            if (undelivered > 0 && now - lastProgress > owner_.stall_) {
                 return GiveUp(SendBacklog::Stalled(owner_.stall_));
+            }
             if (now > end) {
                 return GiveUp(engine::Format("it was not delivered within {0} s", kLongestLife.count()));
             }

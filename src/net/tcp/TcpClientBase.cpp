@@ -134,13 +134,9 @@ void TcpClientBase::EndConnection(bool deliver) {
     connectThread_ = {};
     const bool wasUp = connected_.exchange(false);
     receiveThread_ = {};
-    if (wasUp && !deliver) {
-        closing_.EndAtOnce(*socket_, *backlog_, "the game is closing");
-    } else if (wasUp && backlog_->Broken()) {
-        // The receive thread had the start of a frame taken as the close ran, and the rest refused.
-        closing_.EndAtOnce(*socket_, *backlog_, kBacklogFull);
-    }
-    // One that ended without a frame cut short has only shut its sending side: what the system holds still goes.
+    if (wasUp && !deliver) closing_.EndAtOnce(*socket_, *backlog_, "the game is closing");
+    // One that ended without a frame cut short has only shut its sending side: what the system holds still goes. A
+    // frame that the receive thread had cut short as the close ran, its rest refused, makes the delivery a reset.
     if (deliver && established_ && socket_ && ClosingConnections::Deliverable(*socket_)) {
         closing_.Add(std::move(socket_), std::move(backlog_));
     }
