@@ -110,7 +110,7 @@ SendBacklog::Dropped SendBacklog::Abandon() {
     if (abandoned_) return {};
     abandoned_ = true;
     written_.wait(lock, [this] { return !writing_; });
-    const Dropped dropped{size_ + refused_, WrittenEndInsideAFrame()};
+    const Dropped dropped{size_ + refused_, CutsAFrame()};
     allowance_.Give(std::exchange(held_, 0));
     Forget();
     size_ = 0;
@@ -137,7 +137,7 @@ std::string SendBacklog::Stalled(std::chrono::milliseconds stall) {
     return engine::Format("the peer took nothing for {0} s", std::chrono::duration<float>(stall).count());
 }
 
-bool SendBacklog::WrittenEndInsideAFrame() const {
+bool SendBacklog::CutsAFrame() const {
     if (refused_ > 0) return true;
     if (pieces_.empty() || offset_ == 0) return false;
     const Piece& first = pieces_.front();

@@ -109,7 +109,7 @@ private:
     /// Under the lock, with nobody writing.
     void Forget();
     /// Whether the bytes written so far end inside a frame. Under the lock, with nobody writing.
-    bool WrittenEndInsideAFrame() const;
+    bool CutsAFrame() const;
 
     SendAllowance& allowance_;
     const FrameSize frameSize_;
