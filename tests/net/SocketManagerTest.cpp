@@ -452,23 +452,18 @@ TEST_F(SocketManagerThreads, AClosedConnectionThatThePeerResetsSaysAtOnceWhatMay
     Connect();
     server_.LimitReceiveBuffer(64 << 10);
     Run("for i = 1, 4 do Socket:SendMessage(ByteBuffer(('c'):rep(2 ^ 20))) end; Socket:Close()");
-    // The server reads a quarter, ends its side, and crashes a second later.
-    EXPECT_EQ(server_.Read(1 << 20).size(), 1 << 20);
-    server_.EndSending();
-    std::this_thread::sleep_for(1s);
-    server_.Reset();
+    server_.ReadEndAndCrash(1 << 20, 1s);  // a quarter
     const auto reset = Now();
+    const auto told = [](const std::string& line) { return line.find("may not have arrived") != line.npos; };
     std::vector<std::string> lines;
     ASSERT_TRUE(RunUntil([&] {
         std::ranges::move(TakeLines(), std::back_inserter(lines));
-        return std::ranges::any_of(lines, [](const std::string& line) { return line.find("may not") != line.npos; });
+        return std::ranges::any_of(lines, told);
     }));
     EXPECT_LT(Now() - reset, SocketManager::kLongestStall);
-    EXPECT_THAT(lines, Contains(AllOf(HasSubstr("bytes sent on a closed script socket may not have arrived: "
-                                                "Connection reset by peer"))));
-    const auto told =
-        std::ranges::find_if(lines, [](const std::string& line) { return line.find("may not") != line.npos; });
-    EXPECT_GE(std::stoul(*told), 2u << 20) << *told;
+    const std::string line = *std::ranges::find_if(lines, told);
+    EXPECT_THAT(line, HasSubstr("bytes sent on a closed script socket may not have arrived: Connection reset by peer"));
+    EXPECT_GE(std::stoul(line), 2u << 20) << line;
 }
 
 TEST_F(SocketManagerThreads, AClosedConnectionWaitsForAServerThatBeginsToReadSecondsLater) {

@@ -124,6 +124,13 @@ void LoopbackServer::EndSending() const {
     Checked(shutdown(connection_, SHUT_WR));
 }
 
+void LoopbackServer::ReadEndAndCrash(std::size_t bytes, std::chrono::milliseconds later) {
+    if (Read(bytes).size() < bytes) throw std::runtime_error("the client hung up");
+    EndSending();
+    std::this_thread::sleep_for(later);
+    Reset();
+}
+
 bool LoopbackServer::AwaitReset(std::chrono::milliseconds longest) const {
     // A reset leaves an error waiting on the socket, which reading would hide behind the bytes that it still holds.
     pollfd watched{connection_, 0, 0};

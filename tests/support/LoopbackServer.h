@@ -50,6 +50,8 @@ public:
     void LimitReceiveBuffer(int bytes) const;
     /// Ends what the server sends; the client may go on sending.
     void EndSending() const;
+    /// Reads `bytes`, ends its side, and crashes `later`, as a server that fails while it still has much to read.
+    void ReadEndAndCrash(std::size_t bytes, std::chrono::milliseconds later);
     /// Whether the client resets the connection within `longest`. It reads nothing.
     bool AwaitReset(std::chrono::milliseconds longest) const;
 

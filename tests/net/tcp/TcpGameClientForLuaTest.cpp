@@ -679,11 +679,7 @@ TEST_P(GameClientDeliveryThreads, AClosedConnectionThatThePeerResetsSaysAtOnceWh
     server_.LimitReceiveBuffer(64 << 10);
     Send(4, 1 << 20);
     Run("Net.Close()");
-    // The server reads a quarter, ends its side, and crashes a second later.
-    EXPECT_EQ(server_.Read(1 << 20).size(), 1 << 20);
-    server_.EndSending();
-    std::this_thread::sleep_for(1s);
-    server_.Reset();
+    server_.ReadEndAndCrash(1 << 20, 1s);  // a quarter
     const auto reset = Now();
     const auto told = [](const std::string& line) { return line.find("may not have arrived") != line.npos; };
     std::vector<std::string> lines;
